@@ -1,0 +1,7 @@
+#include "screens/program.h"
+
+namespace velorim {
+
+void registerFlightHandlers(CockpitHandlers& /*h*/) {}
+
+}  // namespace velorim

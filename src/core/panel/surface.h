@@ -1,0 +1,54 @@
+#pragma once
+// Points plotted on a drawing surface, kept so that every front end can show
+// exactly what the game drew. `revision` moves on with each change.
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "panel/colors.h"
+
+namespace velorim {
+
+struct PlottedPoint {
+  float x = 0, y = 0;
+  Color color = 0;
+  bool operator==(const PlottedPoint&) const = default;
+};
+
+// The view: cleared and redrawn every frame, so it holds only the current points.
+class ViewSurface {
+ public:
+  ViewSurface() { points_.reserve(128); }
+  void clear() {
+    points_.clear();
+    ++revision_;
+  }
+  void plot(float x, float y, Color c) {
+    points_.push_back({x, y, c});
+    ++revision_;
+  }
+  const std::vector<PlottedPoint>& points() const { return points_; }
+  uint64_t revision() const { return revision_; }
+
+ private:
+  std::vector<PlottedPoint> points_;
+  uint64_t revision_ = 0;
+};
+
+// The cockpit's own surface, in twips: nothing clears it during a game, and a
+// point plotted on a pixel replaces what was there, so it never holds more
+// points than the pixels that were ever drawn on.
+class CockpitSurface {
+ public:
+  void plot(float x, float y, Color c);
+  const std::vector<PlottedPoint>& points() const { return points_; }
+  uint64_t revision() const { return revision_; }
+
+ private:
+  std::vector<PlottedPoint> points_;
+  std::unordered_map<uint64_t, size_t> byPixel_;
+  uint64_t revision_ = 0;
+};
+
+}  // namespace velorim

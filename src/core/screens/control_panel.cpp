@@ -1,0 +1,120 @@
+#include "screens/control_panel.h"
+
+#include <cctype>
+#include <string>
+
+#include "numeric/number_text.h"
+#include "screens/program.h"
+
+namespace velorim {
+
+namespace {
+
+constexpr std::string_view kHelpTitle = "Ajuda do Velorim.";
+
+std::string helpText() {
+  std::string t;
+  t += "Para acionar o motor principal use a barra de espaço e os botões direcionais do teclado "
+       "para acionar os motores de atitude.";
+  t += "\nO objetivo do jogo é se ejetar de uma estação espacial condenada e reentrar na Terra em "
+       "um Velorim.";
+  t += "\nOs detalhes técnicos de funcionamento da nave são \"próximos\" ao real.";
+  t += "\nÉ evidente que muitos fatores foram modificados para tornar o jogo mais desafiador.";
+  t += "\nO defletor serve para, por meio de um forte pulso eletromagnético, repelir as partículas "
+       "ionizadas provenientes do vento solar ou dos cinturões de radiação da Terra ( medidos "
+       "pelo solarímetro ).";
+  t += "\nPara acionar o defletor depois que ele estiver carregado, clique sobre o botão \"D\" na "
+       "lateral do visor externo ou pressione a tecla \"D\".";
+  t += "\n\tBoa viagem !";
+  return t;
+}
+
+}  // namespace
+
+void loadControlPanel(Program& program, ControlPanel& panel) {
+  panel.Image1.Value = 0;
+  // Showing the current state only: no interval changes here.
+  if (program.cockpit && program.cockpit->t.Timer3.interval() == 200) panel.Check1.Value = 1;
+}
+
+void showHelp(Program& program) {
+  program.platform.messageBox(kHelpTitle, helpText(), BoxIcon::Question);
+}
+
+void fastModeChanged(Program& program, bool on) {
+  if (!program.cockpit) return;  // a death closed the cockpit meanwhile
+  Timers& t = program.cockpit->t;
+  // An interval the timer refuses (below 0) is skipped.
+  if (on) {
+    t.Timer3.setInterval(200);
+    t.Timer9.setInterval(t.Timer9.interval() - 1500.0);
+  } else {
+    t.Timer3.setInterval(300);
+    t.Timer9.setInterval(t.Timer9.interval() + 1500.0);
+  }
+}
+
+void badgeHovered(ControlPanel& panel) {
+  if (panel.Image1.Value == 0) panel.Image1.Value = 1;
+}
+
+void badgeLeft(ControlPanel& panel) {
+  if (panel.Image1.Value == 1) panel.Image1.Value = 0;
+}
+
+void loadAbout(Program& program, AboutBox& about) {
+  const ScreenSize s = program.platform.screenSize();
+  about.Form.Top = static_cast<float>((s.height - about.Form.Height) / 2);
+  about.Form.Left = static_cast<float>((s.width - about.Form.Width) / 2);
+  std::string app(kProgramTitle);
+  app += " " + plainNumberText(kVersionMajor, program.config.decimalSeparator) + "." +
+         plainNumberText(kVersionMinor, program.config.decimalSeparator);
+  if (kVersionRevision != 0)
+    app += " (Build " + formatPattern(kVersionRevision, "000)", program.config.decimalSeparator);
+  about.lblApp.Caption = app;
+
+  // lblWeb(1) is the e-mail link, lblWeb(2) and lblWeb(0) the web pages.
+  const int linkOf[3] = {2, 0, 1};
+  for (int i = 0; i < 3; ++i) {
+    const std::string& address = program.config.links[static_cast<size_t>(linkOf[i])];
+    about.linkTags[static_cast<size_t>(i)] = address;
+    std::string shown = address;
+    for (std::string_view scheme : {"mailto:", "https://", "http://"})
+      if (shown.rfind(scheme, 0) == 0) shown.erase(0, scheme.size());
+    if (!shown.empty() && shown.back() == '/') shown.pop_back();
+    about.lblWeb[static_cast<size_t>(i)].Caption = shown;
+  }
+}
+
+bool isOpenableAddress(std::string_view a) {
+  auto startsWith = [&](std::string_view p) {
+    if (a.size() < p.size()) return false;
+    for (size_t i = 0; i < p.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(a[i])) != p[i]) return false;
+    return true;
+  };
+  if (!(startsWith("http://") || startsWith("https://") || startsWith("mailto:"))) return false;
+  for (unsigned char ch : a)
+    if (ch < 0x20 || ch == 0x7F) return false;
+  return true;
+}
+
+void openLink(Program& program, int index) {
+  if (!program.about || index < 0 || index > 2) return;
+  const std::string address = program.about->linkTags[static_cast<size_t>(index)];
+  // Anything but a web or mail address is refused as "access denied".
+  constexpr int kAccessDenied = 5;
+  int result = isOpenableAddress(address) ? program.platform.openAddress(address) : kAccessDenied;
+  if (result <= 32) {
+    program.platform.messageBox("Web Access",
+                                "Unable to open document (" + std::to_string(result) + ")",
+                                BoxIcon::Critical);
+  }
+  if (program.about) clearLinkUnderlines(*program.about);
+}
+
+void clearLinkUnderlines(AboutBox& about) {
+  for (Control& link : about.lblWeb) link.font.underline = false;
+}
+
+}  // namespace velorim

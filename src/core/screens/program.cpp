@@ -1,0 +1,280 @@
+#include "screens/program.h"
+
+#include "model/new_game.h"
+#include "screens/control_panel.h"
+
+namespace velorim {
+
+namespace {
+
+// A control takes clicks only while it is shown and enabled.
+bool takesInput(const Control* c) {
+  return c && c->Visible && c->Enabled;
+}
+
+// A click lands on the window's background when it names no control.
+bool isBackground(const Event& e) {
+  return e.control.empty();
+}
+
+}  // namespace
+
+void openControlPanelClick(Cockpit& c) {
+  c.program.openControlPanel();
+}
+
+Program::Program(Platform& p, std::unique_ptr<RandomSource> source, ProgramConfig cfg)
+    : platform(p), random(std::move(source)), config(std::move(cfg)) {
+  registerSystemsHandlers(handlers);
+  registerFlightHandlers(handlers);
+  registerSwitchesHandlers(handlers);
+  registerStarfieldHandlers(handlers);
+  handlers.click["Command7"] = openControlPanelClick;
+}
+
+Program::~Program() = default;
+
+void Program::start() {
+  openStartScreen();
+}
+
+bool Program::dispatch(const Event& e) {
+  return runAsHandler([&] { route(e); });
+}
+
+void Program::route(const Event& e) {
+  if (e.type == Event::Type::Tick) {
+    tick(e.timer);
+    return;
+  }
+  switch (e.window) {
+    case Window::Cockpit:
+      routeCockpit(e);
+      break;
+    case Window::ControlPanel:
+      routeControlPanel(e);
+      break;
+    case Window::StartScreen:
+      routeStartScreen(e);
+      break;
+    case Window::About:
+      routeAbout(e);
+      break;
+  }
+}
+
+void Program::tick(TimerId id) {
+  if (!cockpit) return;
+  if (CockpitHandler h = handlers.tick[static_cast<int>(id)]) h(*cockpit);
+}
+
+void Program::routeCockpit(const Event& e) {
+  if (!cockpit || !cockpit->Form1.Visible || !cockpit->Form1.Enabled) return;
+  Cockpit& c = *cockpit;
+  switch (e.type) {
+    case Event::Type::KeyDown:
+      if (handlers.keyDown) handlers.keyDown(c, e.value);
+      return;
+    case Event::Type::KeyUp:
+      if (handlers.keyUp) handlers.keyUp(c, e.value);
+      return;
+    case Event::Type::Click: {
+      if (isBackground(e)) return;
+      Control* ctl = c.p.find(e.control, e.index);
+      if (!takesInput(ctl)) return;
+      if (ctl->kind == ControlKind::CheckBox) {
+        ctl->Value = ctl->Value == 1 ? 0 : 1;
+        return;
+      }
+      auto h = handlers.click.find(ctl->name);
+      if (h != handlers.click.end()) h->second(c);
+      return;
+    }
+    case Event::Type::Check: {
+      Control* ctl = c.p.find(e.control, e.index);
+      if (!takesInput(ctl) || ctl->kind != ControlKind::CheckBox) return;
+      ctl->Value = e.value ? 1 : 0;  // the sound boxes are read where they matter
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void Program::routeStartScreen(const Event& e) {
+  if (!form3 || !form3->Form.Visible || !form3->Form.Enabled) return;
+  if (e.type != Event::Type::Click && e.type != Event::Type::Check) return;
+  if (isBackground(e)) return;
+  Control* ctl = form3->find(e.control, e.index);
+  if (!takesInput(ctl)) return;
+  if (ctl == &form3->Check1) {
+    ctl->Value = e.type == Event::Type::Check ? (e.value ? 1 : 0) : (ctl->Value == 1 ? 0 : 1);
+  } else if (e.type == Event::Type::Click && ctl == &form3->Command1) {  // "Inicia"
+    platform.setScreenPointer(ScreenPointer::Hourglass);
+    openCockpit();
+  } else if (e.type == Event::Type::Click && ctl == &form3->Command2) {  // "Sai do jogo"
+    // Ends the program at once: every window goes, no close handler runs.
+    running = false;
+    about.reset();
+    form2.reset();
+    cockpit.reset();
+    form3.reset();
+  }
+}
+
+void Program::routeControlPanel(const Event& e) {
+  if (!form2 || !form2->Form.Visible || about) return;  // the about box is modal
+  ControlPanel& f = *form2;
+  if (isBackground(e)) {
+    if (e.type == Event::Type::Click) {
+      if (cockpit) cockpit->Form1.Enabled = true;
+      closeControlPanel();
+    } else if (e.type == Event::Type::MouseMove) {
+      badgeLeft(f);
+    }
+    return;
+  }
+  Control* ctl = f.find(e.control, e.index);
+  if (!takesInput(ctl)) return;
+  if (e.type == Event::Type::MouseMove) {
+    if (ctl == &f.Image1) badgeHovered(f);
+    return;
+  }
+  if (ctl == &f.Check1 && (e.type == Event::Type::Check || e.type == Event::Type::Click)) {
+    int value = e.type == Event::Type::Check ? (e.value ? 1 : 0) : (ctl->Value == 1 ? 0 : 1);
+    if (value == ctl->Value) return;
+    ctl->Value = value;
+    fastModeChanged(*this, value == 1);
+    return;
+  }
+  if (e.type != Event::Type::Click) return;
+  if (ctl == &f.Command2) {
+    showHelp(*this);
+  } else if (ctl == &f.Command3) {  // "Finalizar"
+    closeCockpit();
+    openStartScreen();
+    closeControlPanel();
+  } else if (ctl == &f.Image1) {
+    openAbout();
+  }
+}
+
+void Program::routeAbout(const Event& e) {
+  if (!about) return;
+  AboutBox& a = *about;
+  if (e.type == Event::Type::Close) {
+    closeAbout();
+    return;
+  }
+  Control* ctl = isBackground(e) ? nullptr : a.find(e.control, e.index);
+  if (e.type == Event::Type::MouseMove) {
+    if (ctl && std::string_view(ctl->name) == "lblWeb")
+      ctl->font.underline = true;
+    else if (!ctl || std::string_view(ctl->name) == "Label1")
+      clearLinkUnderlines(a);
+    return;
+  }
+  if (e.type != Event::Type::Click || !takesInput(ctl)) return;
+  if (ctl == &a.cmdOK) {
+    closeAbout();
+  } else if (std::string_view(ctl->name) == "lblWeb") {
+    openLink(*this, ctl->index);
+  }
+}
+
+// --- Window flow -----------------------------------------------------------
+
+void Program::openStartScreen() {
+  if (!running) return;
+  if (!form3) {
+    form3.emplace();
+    const ScreenSize s = platform.screenSize();
+    form3->Form.Top = static_cast<float>((s.height - form3->Form.Height) / 2);
+    form3->Form.Left = static_cast<float>((s.width - form3->Form.Width) / 2);
+  }
+  form3->Form.Visible = true;
+}
+
+void Program::openCockpit() {
+  if (cockpit) return;  // only one cockpit at a time
+  cockpit = std::make_unique<Cockpit>(*this);
+  try {
+    loadCockpit(*cockpit);
+  } catch (const GameEnded&) {
+    closeCockpit();
+    return;
+  }
+  cockpit->Form1.Visible = true;
+}
+
+void Program::closeCockpit() {
+  if (!cockpit) return;
+  cockpit->t.Timer2.disable();
+  cockpit.reset();  // controls and timers go with the window
+  openStartScreen();
+}
+
+void Program::openControlPanel() {
+  if (!form2) {
+    form2.emplace();
+    if (cockpit) {
+      form2->Form.Top = cockpit->Form1.Top + 5220;
+      form2->Form.Left = cockpit->Form1.Left + 5685;
+    }
+    loadControlPanel(*this, *form2);
+  }
+  form2->Form.Visible = true;
+  if (cockpit) cockpit->Form1.Enabled = false;
+}
+
+void Program::closeControlPanel() {
+  about.reset();
+  form2.reset();
+}
+
+void Program::openAbout() {
+  if (about) return;
+  about.emplace();
+  loadAbout(*this, *about);
+  about->Form.Visible = true;
+}
+
+void Program::closeAbout() {
+  about.reset();
+}
+
+// --- Time ------------------------------------------------------------------
+
+std::optional<int64_t> Program::nextDue() {
+  if (!cockpit) return std::nullopt;
+  Timer* t = cockpit->t.nextDue();
+  if (!t) return std::nullopt;
+  return t->nextDue();
+}
+
+void Program::deliverDueTicks() {
+  if (busy_) return;
+  // Each late timer delivers one tick; a delivered timer is next due after now.
+  while (cockpit) {
+    Timer* t = cockpit->t.nextDue();
+    if (!t || *t->nextDue() > clock.now()) break;
+    TimerId id = t->id();
+    t->delivered(clock.now());
+    dispatch(Event::tick(id));
+  }
+}
+
+void Program::advanceTo(int64_t until) {
+  while (cockpit && !busy_) {
+    Timer* t = cockpit->t.nextDue();
+    if (!t || *t->nextDue() > until) break;
+    int64_t due = *t->nextDue();
+    if (due > clock.now()) clock.set(due);
+    TimerId id = t->id();
+    t->delivered(clock.now());
+    dispatch(Event::tick(id));
+  }
+  if (until > clock.now()) clock.set(until);
+}
+
+}  // namespace velorim

@@ -1,0 +1,143 @@
+#include "screens/windows.h"
+
+namespace velorim {
+
+namespace {
+
+Control window(const char* name, float w, float h, Color back) {
+  Control c;
+  c.kind = ControlKind::Window;
+  c.name = name;
+  c.Width = w;
+  c.Height = h;
+  c.BackColor = back;
+  c.Visible = false;
+  return c;
+}
+
+Control control(ControlKind kind, const char* name, const char* caption, float l, float t, float w,
+                float h, int index = -1) {
+  Control c;
+  c.kind = kind;
+  c.name = name;
+  c.index = index;
+  c.Caption = caption;
+  c.Left = l;
+  c.Top = t;
+  c.Width = w;
+  c.Height = h;
+  c.BackColor = 0x00C0C0C0;
+  c.Alignment = Align::Center;
+  return c;
+}
+
+const Font kBold{"MS Sans Serif", 8.25f, true};
+
+template <size_t N>
+Control* findIn(std::string_view name, int index, std::initializer_list<Control*> singles,
+                std::array<Control, N>* array = nullptr) {
+  for (Control* c : singles)
+    if (index == -1 && name == c->name) return c;
+  if (array && index >= 0 && index < static_cast<int>(N) && name == (*array)[0].name)
+    return &(*array)[static_cast<size_t>(index)];
+  return nullptr;
+}
+
+}  // namespace
+
+StartScreen::StartScreen() {
+  Form = window("Form3", 5835, 4035, 0x00E0E0E0);
+  Command1 = control(ControlKind::Button, "Command1", "Inicia", 60, 1515, 1200, 315);
+  Command1.font = kBold;
+  Check1 = control(ControlKind::CheckBox, "Check1", "", 45, 1920, 195, 210);
+  Check1.BackColor = 0x00404040;
+  Command2 = control(ControlKind::Button, "Command2", "Sai do jogo", 60, 2190, 1200, 315);
+  Command2.font = kBold;
+}
+
+Control* StartScreen::find(std::string_view name, int index) {
+  return findIn<1>(name, index, {&Command1, &Check1, &Command2});
+}
+
+ControlPanel::ControlPanel() {
+  Form = window("Form2", 3210, 1230, 0x00808080);
+  Command2 = control(ControlKind::Button, "Command2", "Ajuda", 345, 225, 1035, 360);
+  Command2.font = kBold;
+  Command3 = control(ControlKind::Button, "Command3", "Finalizar", 345, 600, 1035, 360);
+  Command3.font = kBold;
+  Check1 = control(ControlKind::CheckBox, "Check1", "", 1440, 195, 210, 195);
+  Check1.BackColor = 0x00404040;
+  Image1 = control(ControlKind::Image, "Image1", "", 1995, 435, 480, 480);
+  Image1.MousePointer = Pointer::Hand;
+}
+
+Control* ControlPanel::find(std::string_view name, int index) {
+  return findIn<1>(name, index, {&Command2, &Command3, &Check1, &Image1});
+}
+
+AboutBox::AboutBox() {
+  Form = window("frmAbout", 5025, 5145, 0x00F0F0F0);
+  Form.Caption = "Sobre o Velorim";
+  Form.font = Font{"Tahoma", 8.25f};
+  const Font tahoma{"Tahoma", 8.25f};
+  img1 = control(ControlKind::Image, "img1", "", 135, 180, 480, 480);
+  lblApp = control(ControlKind::Label, "lblApp", "", 930, 120, 2475, 210);
+  lblApp.font = Font{"Arial", 8.25f, true};
+  lblApp.Alignment = Align::Left;
+  cmdOK = control(ControlKind::Button, "cmdOK", "OK", 3600, 4710, 1320, 360);
+  cmdOK.font = kBold;
+
+  struct Text {
+    float l, t, w, h;
+    const char* caption;
+    Font font;
+    Align align;
+    Color color;
+  };
+  const Text texts[8] = {
+      {930, 1335, 645, 195, "Contato:", tahoma, Align::Left, colors::Black},
+      {930, 1875, 4020, 1725,
+       "Este programa é gratuito. Você pode copiá-lo e distribuí-lo livremente, sem "
+       "alterações e sem cobrar por isso. Novidades, dicas e novas versões estão nas "
+       "páginas abaixo: visite-nos!",
+       Font{"Arial", 8.25f}, Align::Left, colors::Black},
+      {930, 465, 2145, 195, "Um jogo desenvolvido por", tahoma, Align::Left, colors::Black},
+      {1755, 765, 2385, 270, "Equipe Velorim", Font{"Verdana", 11.25f, true}, Align::Center,
+       colors::White},
+      {2175, 1020, 1440, 195, "Edição de 2026", tahoma, Align::Center, colors::Black},
+      {1740, 750, 2385, 270, "Equipe Velorim", Font{"Verdana", 11.25f, true}, Align::Center,
+       colors::Black},
+      {930, 1575, 2400, 195, "© 2026 Equipe Velorim", tahoma, Align::Left, colors::Black},
+      {930, 4275, 4230, 255, "Mais jogos da Equipe Velorim nas páginas acima.",
+       Font{"Arial", 8.25f}, Align::Left, colors::Black},
+  };
+  for (int i = 0; i < 8; ++i) {
+    const Text& x = texts[i];
+    Control& c = Label1[static_cast<size_t>(i)];
+    c = control(ControlKind::Label, "Label1", x.caption, x.l, x.t, x.w, x.h, i);
+    c.font = x.font;
+    c.Alignment = x.align;
+    c.ForeColor = x.color;
+    c.Transparent = true;
+  }
+  const float web[3][4] = {
+      {1605, 3975, 2655, 195}, {1650, 1335, 2670, 195}, {1605, 3690, 2490, 195}};
+  const Font webFonts[3] = {Font{"Verdana", 8.25f, true}, Font{"Tahoma", 8.25f, true},
+                            Font{"Verdana", 8.25f, true}};
+  for (int i = 0; i < 3; ++i) {
+    Control& c = lblWeb[static_cast<size_t>(i)];
+    c = control(ControlKind::Label, "lblWeb", "", web[i][0], web[i][1], web[i][2], web[i][3], i);
+    c.font = webFonts[i];
+    c.ForeColor = 0x00FF0000;
+    c.Transparent = true;
+    c.Alignment = Align::Left;
+    c.MousePointer = Pointer::Hand;
+  }
+}
+
+Control* AboutBox::find(std::string_view name, int index) {
+  if (Control* c = findIn<8>(name, index, {&img1, &lblApp, &cmdOK}, &Label1)) return c;
+  return findIn<3>(name, index, {}, &lblWeb);
+}
+
+}  // namespace velorim

@@ -1,0 +1,7 @@
+#include "screens/program.h"
+
+namespace velorim {
+
+void registerStarfieldHandlers(CockpitHandlers& /*h*/) {}
+
+}  // namespace velorim

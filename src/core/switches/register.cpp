@@ -1,0 +1,7 @@
+#include "screens/program.h"
+
+namespace velorim {
+
+void registerSwitchesHandlers(CockpitHandlers& /*h*/) {}
+
+}  // namespace velorim

@@ -1,0 +1,103 @@
+#include "systems/messages.h"
+
+#include "model/cockpit.h"
+#include "screens/program.h"
+#include "sound/sounds.h"
+
+namespace velorim {
+
+namespace {
+
+constexpr std::string_view kCollisionAlert = "Alerta de colisão !";
+constexpr std::string_view kCollisionEntry = "* Alerta de colisão";
+constexpr std::string_view kLogDeath =
+    "Houve uma explosão nas máquinas do casulo, que foi destroçado e você morreu.";
+
+size_t characters(std::string_view utf8) {
+  size_t n = 0;
+  for (unsigned char ch : utf8) n += (ch & 0xC0) != 0x80;
+  return n;
+}
+
+// The first n characters of a UTF-8 text.
+std::string_view leading(std::string_view utf8, size_t n) {
+  size_t i = 0;
+  for (; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
+      if (n == 0) break;
+      --n;
+    }
+  }
+  return utf8.substr(0, i);
+}
+
+void logStep(Cockpit& c) {
+  const std::string& caption = c.p.Label11.Caption;
+  if (characters(caption) < 9) return;
+  std::string& log = c.p.Text1.Caption;
+  if (caption == kCollisionAlert && leading(log, 19) == kCollisionEntry) return;
+  log.insert(0, "* " + caption + "\r\n");
+  checkLog(c);
+}
+
+}  // namespace
+
+void postMessage(Cockpit& c, std::string_view text) {
+  // Writing the text the line already shows is no change, and logs nothing.
+  if (c.p.Label11.Caption == text) return;
+  c.p.Label11.Caption = text;
+  logStep(c);
+}
+
+void checkLog(Cockpit& c) {
+  // Characters as the player sees them; "\r\n" counts as two.
+  if (characters(c.p.Text1.Caption) <= kLogLimit) return;
+  c.p.Image6.Visible = false;
+  c.messageBox(kLogDeath);
+  c.endGame();
+}
+
+void raiseAlert(Cockpit& c) {
+  c.t.Timer10.enable();
+}
+
+void acknowledgeAlert(Cockpit& c) {
+  c.t.Timer10.disable();
+  c.v.AlertAcknowledged = -1;
+  c.p.SSPanel13.BackColor = colors::AlertDark;
+  postMessage(c, "");
+}
+
+void alertTick(Cockpit& c) {
+  Panel& p = c.p;
+  if (p.Command8.Enabled) {  // docked: blink the eject lamp instead
+    p.Label14.BackColor =
+        p.Label14.BackColor == colors::EjectBlink ? colors::LampIdle : colors::EjectBlink;
+    // A cockpit that exists but is not shown goes back to the start screen.
+    if (!c.Form1.Visible) c.endGame();
+    return;
+  }
+  if (!c.Form1.Enabled) return;
+  if (p.SSPanel13.BackColor == colors::AlertDark) {
+    p.SSPanel13.BackColor = colors::Red;
+    if (p.Check1.Value == 1) c.playSound(sound::Alarm);
+  } else {
+    p.SSPanel13.BackColor = colors::AlertDark;
+  }
+}
+
+void alertLampClick(Cockpit& c) {
+  acknowledgeAlert(c);
+}
+void messageLineClick(Cockpit& c) {
+  postMessage(c, "");
+}
+
+void registerSystemsHandlers(CockpitHandlers& h) {
+  h.tick[static_cast<int>(TimerId::Timer10)] = alertTick;
+  h.click["SSPanel13"] = alertLampClick;
+  h.click["Label2"] = alertLampClick;
+  h.click["Label11"] = messageLineClick;
+}
+
+}  // namespace velorim
