@@ -1,7 +1,11 @@
+#include "flight/handlers.h"
 #include "screens/program.h"
 
 namespace velorim {
 
-void registerFlightHandlers(CockpitHandlers& /*h*/) {}
+void registerFlightHandlers(CockpitHandlers& h) {
+  registerReentryHandlers(h);
+  registerNavigationHandlers(h);
+}
 
 }  // namespace velorim

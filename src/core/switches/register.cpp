@@ -1,7 +1,12 @@
 #include "screens/program.h"
+#include "switches/handlers.h"
 
 namespace velorim {
 
-void registerSwitchesHandlers(CockpitHandlers& /*h*/) {}
+void registerSwitchesHandlers(CockpitHandlers& h) {
+  registerDeflectorHandlers(h);
+  registerPowerHandlers(h);
+  registerTestSequenceHandlers(h);
+}
 
 }  // namespace velorim

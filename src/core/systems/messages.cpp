@@ -3,6 +3,7 @@
 #include "model/cockpit.h"
 #include "screens/program.h"
 #include "sound/sounds.h"
+#include "systems/handlers.h"
 
 namespace velorim {
 
@@ -98,6 +99,9 @@ void registerSystemsHandlers(CockpitHandlers& h) {
   h.click["SSPanel13"] = alertLampClick;
   h.click["Label2"] = alertLampClick;
   h.click["Label11"] = messageLineClick;
+  registerClockHandlers(h);
+  registerHeatHandlers(h);
+  registerRadarHandlers(h);
 }
 
 }  // namespace velorim

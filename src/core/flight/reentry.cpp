@@ -1,0 +1,8 @@
+#include "flight/handlers.h"
+#include "screens/program.h"
+
+namespace velorim {
+
+void registerReentryHandlers(CockpitHandlers& /*h*/) {}
+
+}  // namespace velorim
