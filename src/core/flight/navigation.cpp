@@ -1,8 +1,92 @@
+#include "flight/navigation.h"
+
+#include <string>
+
 #include "flight/handlers.h"
+#include "model/cockpit.h"
+#include "numeric/checked.h"
+#include "numeric/number_text.h"
+#include "numeric/rounding.h"
 #include "screens/program.h"
+#include "sound/sounds.h"
+#include "systems/messages.h"
 
 namespace velorim {
 
-void registerNavigationHandlers(CockpitHandlers& /*h*/) {}
+namespace {
+
+constexpr float kPropellantEmpty = 2895;  // CombMP height when no propellant is left
+
+// Km above the ground, read from the Earth image's height in the view's unit.
+int32_t altitude(const Cockpit& c) {
+  // A height beyond reckoning leaves the reading at 0, as a failed step would.
+  return toInt32(75300.0 - 8.0 * c.p.Image6.Height).value_or(0);
+}
+
+// Below 20000 km what is left of the main propellant is dumped, once.
+void compulsoryJettison(Cockpit& c) {
+  Panel& p = c.p;
+  p.CombMP.setHeight(kPropellantEmpty);
+  postMessage(c, "Alijamento compulsório de combustível executado !");
+  p.Command13.Enabled = false;
+  c.playSound(sound::Jettison);
+  storeInt16(c.v.Energy, c.v.Energy - 10);
+}
+
+}  // namespace
+
+void navigationTick(Cockpit& c) {
+  Panel& p = c.p;
+  CockpitVars& v = c.v;
+
+  p.Label3.Caption = "Dados de navegação";
+  p.Label4.Caption = "Velocidade. Horizontal = " + numberText(v.HorizontalSpeed);
+  p.Label5.Caption = "Velocidade. Vertical = " + numberText(v.VerticalSpeed);
+
+  const int32_t km = altitude(c);
+  if (km < 20000 && p.CombMP.Height < kPropellantEmpty) compulsoryJettison(c);
+
+  if (v.EarthLost == 3) {
+    p.Label6.Caption = "Altitude fora do alcance";
+  } else if (km > 50000) {
+    p.Label6.Caption = "Altitude não detectável";
+    postMessage(c, "A altitude está além do limite dos sensores de distância da nave.");
+  } else {
+    p.Label6.Caption = "Altitude = " + numberText(km) + " Km";
+  }
+
+  // Just above the limit the acknowledgement does not hold: the warning
+  // comes back on every tick until the speed is down or well over.
+  if (v.ForwardSpeed < 30010) v.AlertAcknowledged = 0;
+  if (v.ForwardSpeed > 30000 && v.AlertAcknowledged == 0) {
+    raiseAlert(c);
+    postMessage(c,
+                "Velocidade excessiva! A blindagem não suporta reentrada a mais de 30.000 Km/h.");
+  }
+
+  const float litres = static_cast<float>(p.CMed1.Width / 150.0f);
+  p.Label7.Caption =
+      "Combustível de manobra :" + formatPattern(litres, "#0.00", c.decimalSeparator()) + " L";
+  p.Label8.Caption = "Velocidade adiante =" + numberText(v.ForwardSpeed) + " Km/h";
+
+  if (p.Line19.Visible) {
+    const float plane = static_cast<float>(v.OrbitalPlane) * 10.0f;
+    p.Label9.Caption = "Plano orbital: " + numberText(plane, Precision::Single);
+    p.Label10.Caption = "Ângulo de abordagem: " + numberText(v.ApproachAngle);
+  } else {
+    p.Label9.Caption = "";
+    p.Label10.Caption = " --------------- Sem radiotelemetria.";
+  }
+}
+
+void navigationClick(Cockpit& c) {
+  c.t.Timer5.enable();
+  c.focusView();
+}
+
+void registerNavigationHandlers(CockpitHandlers& h) {
+  h.tick[static_cast<int>(TimerId::Timer5)] = navigationTick;
+  h.click["Command5"] = navigationClick;
+}
 
 }  // namespace velorim

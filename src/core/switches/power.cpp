@@ -1,8 +1,162 @@
+#include "switches/power.h"
+
+#include <string_view>
+
+#include "flight/flight_keys.h"
+#include "model/cockpit.h"
+#include "numeric/checked.h"
+#include "numeric/rounding.h"
 #include "screens/program.h"
 #include "switches/handlers.h"
+#include "systems/messages.h"
 
 namespace velorim {
 
-void registerPowerHandlers(CockpitHandlers& /*h*/) {}
+// Byte and int16 results out of range are refused by the store helpers; the
+// variable keeps its value and the handler simply goes on.
+
+void supplyManagerClick(Cockpit& c) {
+  CockpitVars& v = c.v;
+  if (!v.SupplyManagerOn) {
+    postMessage(c, "Gerenciador de suprimentos e reservas ativado.");
+    storeByte(v.EnergyDrain, v.EnergyDrain - 2);
+    v.SupplyManagerOn = true;
+  } else {
+    postMessage(c, "Gerenciador de suprimentos e reservas desativado.");
+    storeByte(v.EnergyDrain, v.EnergyDrain + 2);
+    v.SupplyManagerOn = false;
+  }
+}
+
+void auxCoolingClick(Cockpit& c) {
+  CockpitVars& v = c.v;
+  Timer& heat = c.t.Timer9;
+  if (!v.AuxCoolingOn) {
+    postMessage(c, "Dispositivo de refrigeração auxiliar ativado");
+    heat.setInterval(heat.interval() + 1500.0);
+    storeByte(v.EnergyDrain, v.EnergyDrain + 25);
+    v.AuxCoolingOn = true;
+  } else {
+    postMessage(c, "Dispositivo de refrigeração auxiliar desativado");
+    heat.setInterval(heat.interval() - 1500.0);
+    storeByte(v.EnergyDrain, v.EnergyDrain - 25);
+    v.AuxCoolingOn = false;
+  }
+  c.focusView();
+}
+
+void pressureSuitClick(Cockpit& c) {
+  CockpitVars& v = c.v;
+  if (!v.SuitActive) {
+    c.p.Label19.BackColor = colors::LampOk;
+    v.SuitActive = true;
+    postMessage(c, "Traje pressurizado de manutenção de vida ativado.");
+    if (v.AirRate != 0) storeByte(v.AirRate, v.AirRate - 5);
+  } else {
+    v.SuitActive = false;
+    c.p.Label19.BackColor = colors::LampOff;
+    postMessage(c, "Traje pressurizado de manutenção de vida desativado.");
+    if (v.AirRate != 0) storeByte(v.AirRate, v.AirRate + 5);
+  }
+  c.focusView();
+}
+
+void airCompressorClick(Cockpit& c) {
+  CockpitVars& v = c.v;
+  storeByte(v.AirRate, bankersRound(v.AirRate / 2.0));
+  postMessage(c, "Compressor auxiliar para reutilização de ar ativado.");
+  storeByte(v.EnergyDrain, v.EnergyDrain + 8);
+  c.p.Command12.Enabled = false;
+  c.focusView();
+}
+
+void fuelBurnClick(Cockpit& c) {
+  CockpitVars& v = c.v;
+  if (v.Energy > 7399) {
+    postMessage(c, "Baterias com máxima recarga possível.");
+    return;
+  }
+  postMessage(c, "Realizada queima de combustível para geração de energia.");
+  // Two clicks between reentry ticks can find less than 10 twips left: the
+  // gauge then stops at empty instead of going negative.
+  Control& fuel = c.p.CMed1;
+  if (!fuel.setWidth(fuel.Width - 10.0)) fuel.setWidth(0);
+  playAttitudeJet(c);
+  storeInt16(v.Energy, v.Energy + 50);
+}
+
+namespace {
+
+struct BatteryUnit {
+  Control Panel::*lamp;
+  Control Panel::*button;
+  int energy;
+  std::string_view disconnected;
+  std::string_view refused;
+};
+
+// A unit that still works refuses to be disconnected; a damaged one is cut off.
+void batteryClick(Cockpit& c, const BatteryUnit& unit) {
+  Control& lamp = c.p.*unit.lamp;
+  if (lamp.BackColor != colors::LampOk) {
+    lamp.BackColor = colors::LampOff;
+    storeInt16(c.v.Energy, c.v.Energy + unit.energy);
+    (c.p.*unit.button).Enabled = false;
+    postMessage(c, unit.disconnected);
+  } else {
+    postMessage(c, unit.refused);
+  }
+}
+
+}  // namespace
+
+void batteryAClick(Cockpit& c) {
+  static const BatteryUnit unit{
+      &Panel::Label24, &Panel::Command9, 100, "A unidade de baterias \"A\" foi desconectada.",
+      "A unidade de baterias \"A\" está funcionando corretamente e não deve ser desligada."};
+  batteryClick(c, unit);
+}
+
+void batteryBClick(Cockpit& c) {
+  static const BatteryUnit unit{
+      &Panel::Label25, &Panel::Command10, -500, "A unidade de baterias \"B\" foi desconectada.",
+      "A unidade de baterias \"B\" está funcionando corretamente e não deve ser desligada."};
+  batteryClick(c, unit);
+}
+
+void batteryCClick(Cockpit& c) {
+  static const BatteryUnit unit{
+      &Panel::Label26, &Panel::Command11, 100, "A unidade de baterias \"C\" foi desconectada.",
+      "A unidade de baterias \"C\" está funcionando corretamente e não deve ser desligada."};
+  batteryClick(c, unit);
+}
+
+void auxChargeClick(Cockpit& c) {
+  CockpitVars& v = c.v;
+  Panel& p = c.p;
+  storeInt16(v.Energy, v.Energy + 1800);
+  p.Label29.BackColor = colors::LampDark;
+  postMessage(c, "Carga elétrica dos radiofaróis transferida para o sistema principal.");
+  if (v.StatusTelemetry == "Sistema de radiotelemetria: OK")
+    v.StatusTelemetry = "Sist. de radiotelemetria desativado.";
+  p.Command4.Enabled = false;
+  // Without the beacons' charge there is no radio navigation any more.
+  p.Line15.Visible = false;
+  p.Line19.Visible = false;
+  p.Line20.Visible = false;
+  c.focusView();
+}
+
+void registerPowerHandlers(CockpitHandlers& h) {
+  h.click["Command6"] = supplyManagerClick;
+  h.click["Command15"] = auxCoolingClick;
+  h.click["Command16"] = pressureSuitClick;
+  h.click["Command12"] = airCompressorClick;
+  h.click["Command17"] = fuelBurnClick;
+  h.click["Command9"] = batteryAClick;
+  h.click["Command10"] = batteryBClick;
+  h.click["Command11"] = batteryCClick;
+  h.click["Command4"] = auxChargeClick;
+}
 
 }  // namespace velorim

@@ -1,8 +1,105 @@
+#include "systems/clock.h"
+
+#include "model/cockpit.h"
+#include "numeric/checked.h"
+#include "numeric/number_text.h"
+#include "numeric/rounding.h"
 #include "screens/program.h"
+#include "switches/power.h"
 #include "systems/handlers.h"
+#include "systems/messages.h"
 
 namespace velorim {
 
-void registerClockHandlers(CockpitHandlers& /*h*/) {}
+namespace {
+
+constexpr float kTankEmpty = 2040;  // a tank line below this Y has no air left
+
+void advanceClock(Cockpit& c) {
+  CockpitVars& v = c.v;
+  storeInt16(v.ClockTicks, v.ClockTicks + 1);
+  v.ClockMinutes = static_cast<float>(vbInt(v.ClockTicks / 60.0));
+  v.ClockSeconds = v.ClockTicks - 60 * v.ClockMinutes;
+  c.p.Label13.Caption = "+ " + numberText(v.ClockMinutes, Precision::Single) + ":" +
+                        formatPattern(v.ClockSeconds, "00", c.decimalSeparator());
+}
+
+void chargeDeflector(Cockpit& c) {
+  CockpitVars& v = c.v;
+  if (v.DeflectorCharging != -1) return;
+  storeByte(v.DeflectorCharge, v.DeflectorCharge + 1);
+  storeInt16(v.Energy, v.Energy - 30);
+  c.p.Label16.BackColor = colors::Red;
+  v.SolarLevel += 2;  // charging has no upper bound on the radiation
+  if (v.DeflectorCharge == 15) {
+    c.p.Command19.Enabled = true;
+    c.p.Label16.BackColor = colors::Green;
+    v.DeflectorCharging = 0;
+    postMessage(c, "Defletor carregado e em prontidão.");
+    v.DeflectorCharge = 0;
+  }
+}
+
+// Shows a tenth of the energy used over the last two ticks, every second tick.
+void energyReadout(Cockpit& c) {
+  CockpitVars& v = c.v;
+  if (v.EnergySample == 0) {
+    v.EnergySample = v.Energy;
+    return;
+  }
+  const float used = static_cast<float>((v.EnergySample - v.Energy) / 10.0);
+  c.p.Label17.Caption = plainNumberText(used, c.decimalSeparator(), Precision::Single);
+  v.EnergySample = 0;
+}
+
+void drawTank(Control& tank, uint8_t rate) {
+  tank.Y1 = static_cast<float>(tank.Y1 + rate);
+  tank.Y2 = static_cast<float>(tank.Y2 + rate);
+}
+
+}  // namespace
+
+void clockTick(Cockpit& c) {
+  CockpitVars& v = c.v;
+  Panel& p = c.p;
+
+  advanceClock(c);
+  storeInt16(v.Energy, v.Energy - v.EnergyDrain);
+  chargeDeflector(c);
+  energyReadout(c);
+
+  // The air checks read the tank levels before this tick draws from them.
+  if (!v.OxygenWarned && p.Line5.Y1 > 1200) {
+    postMessage(c, "O oxigênio está no fim !");
+    raiseAlert(c);
+    v.OxygenWarned = true;
+  }
+  if (p.Line5.Y1 > kTankEmpty) {
+    if (!v.SuitActive && p.TrajAr.Width > 15) {
+      pressureSuitClick(c);  // switches the suit on with its own message
+      p.SSPanel6.BackColor = colors::Red;
+      postMessage(c, "Fim do ar da cabine - passando para traje pressurizado.");
+      raiseAlert(c);
+      v.AirRate = 0;
+      p.Command16.Enabled = false;  // no way back to the empty cabin
+    } else if (p.TrajAr.Width < 15) {
+      c.messageBox("Fim de oxigênio");
+      c.t.Timer4.disable();
+      c.t.Timer10.disable();
+      c.endGame();
+    }
+  }
+
+  if (p.Line4.Y1 > kTankEmpty)
+    drawTank(p.Line5, v.AirRate);
+  else if (p.Line3.Y1 > kTankEmpty)
+    drawTank(p.Line4, v.AirRate);
+  else
+    drawTank(p.Line3, v.AirRate);
+}
+
+void registerClockHandlers(CockpitHandlers& h) {
+  h.tick[static_cast<int>(TimerId::Timer4)] = clockTick;
+}
 
 }  // namespace velorim

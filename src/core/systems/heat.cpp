@@ -1,8 +1,175 @@
+#include "systems/heat.h"
+
+#include "model/cockpit.h"
+#include "numeric/checked.h"
 #include "screens/program.h"
+#include "sound/sounds.h"
+#include "systems/damage.h"
 #include "systems/handlers.h"
+#include "systems/messages.h"
 
 namespace velorim {
 
-void registerHeatHandlers(CockpitHandlers& /*h*/) {}
+namespace {
+
+constexpr float kFullHeat = 5040;  // the gauge's top end at full heat
+constexpr int kFullHeatInterval = 5000;
+
+void subtractEnergy(Cockpit& c, int amount) {
+  storeInt16(c.v.Energy, c.v.Energy - amount);
+}
+
+// Fixed events by the count of ticks at full heat; the count carries over
+// from the last game, so passed counts do not come again.
+void heatEvent(Cockpit& c) {
+  CockpitVars& v = c.v;
+  Panel& p = c.p;
+  if (v.HeatEvents == 5) {
+    if (p.SSPanel6.BackColor != colors::Red) p.SSPanel6.BackColor = colors::Yellow;
+    p.Label27.BackColor = colors::LampDamaged;
+    v.StatusHydraulic = "Sist. hidráulico danificado.";
+    postMessage(c, "Sistema de exaustão térmica e dutos de ar avariados");
+    if (v.StatusEnvironment != "Controle ambiental destruído.")
+      v.StatusEnvironment = "Controle ambiental inoperante.";
+    v.StatusCooling = "Dano no Sist. de refrigeração";
+    // A breach's leak (50, or 25 through the compressor) is worse already.
+    if (v.AirRate != 50 && v.AirRate != 25) v.AirRate = 10;
+    p.Command12.Enabled = true;
+    raiseAlert(c);
+  } else if (v.HeatEvents == 14) {
+    p.SSPanel5.BackColor = colors::Yellow;
+    p.Label1.BackColor = colors::Yellow;
+    c.t.Timer1.disable();
+    p.SSRibbon1.Enabled = false;
+    postMessage(c, "Perda de sinal do radar.");
+    raiseAlert(c);
+  } else if (v.HeatEvents == 21) {
+    p.Label25.BackColor = colors::LampDamaged;
+    postMessage(c, "Algumas baterias da unidade B estão vazando.");
+    storeByte(v.EnergyDrain, v.EnergyDrain + 5);
+    subtractEnergy(c, 300);
+    raiseAlert(c);
+  } else if (v.HeatEvents == 28) {
+    v.StatusParachute = "Pára-quedas de pouso destruído.";
+    postMessage(c, "Sistemas de reingresso danificados pelo calor.");
+  } else if (v.HeatEvents == 32) {
+    p.Label28.BackColor = colors::LampDamaged;
+    postMessage(c, "Controles da blindagem térmica deixaram de responder.");
+    raiseAlert(c);
+  } else if (v.HeatEvents == 50) {
+    c.messageBox("Os tanques de pressão explodiram devido ao calor e você morreu !");
+    c.endGame();
+  }
+}
+
+void heatUp(Cockpit& c) {
+  Control& gauge = c.p.Line16;
+  if (gauge.Y2 != kFullHeat) {
+    gauge.Y2 = static_cast<float>(gauge.Y2 - 10.0);
+    return;
+  }
+  c.t.Timer9.setInterval(kFullHeatInterval);
+  c.p.Command15.Enabled = false;  // the cooling can no longer be switched
+  c.v.HeatEvents += 1;
+  heatEvent(c);
+}
+
+void randomEvent(Cockpit& c, int n) {
+  CockpitVars& v = c.v;
+  Panel& p = c.p;
+  switch (n) {
+    case 8:
+    case 12:
+    case 20:
+    case 31:
+    case 32:
+      c.playSound(sound::Telemetry);
+      postMessage(c, "Transmissão de telemetria completada.");
+      break;
+    case 5:
+    case 41:
+      // Only an unwatched sky breaches the hull; the radar tracks its meteors.
+      if (!c.t.Timer1.enabled()) hullBreach(c);
+      break;
+    case 23:
+    case 30:
+      if (p.SSPanel2.BackColor == colors::LampIdle || p.SSPanel2.BackColor == colors::Yellow) {
+        p.SSPanel2.BackColor = colors::Red;
+        p.Command13.Enabled = false;
+        postMessage(c, "Pane na turbina de admissão do motor principal.");
+        v.ThrustStep = 10;  // a burn now speeds the pod up
+        storeByte(v.ThrustCost, 15);
+        p.Label32.BackColor = colors::Red;
+      }
+      break;
+    case 7:
+    case 25:
+    case 50:
+      c.playSound(sound::TankBleed);
+      postMessage(c, "Sangrando tanques de pressurização para nivelar pressão.");
+      subtractEnergy(c, 15);
+      break;
+    case 14:
+      postMessage(c, "Forte estática nas antenas de comunicação - tentando compensar.");
+      subtractEnergy(c, 10);
+      break;
+    case 15:
+      postMessage(c, "Falha de sistema - Erro na leitura de dados vitais.");
+      break;
+    case 73:
+      postMessage(c,
+                  "Super-aquecimento nos circuitos internos - sistema automático de correção "
+                  "ativado.");
+      subtractEnergy(c, 50);
+      raiseAlert(c);
+      break;
+    case 45:
+      if (v.EarthLost != 3)
+        postMessage(c, "Registrada transmissão de telemetria - Contato com a Terra perfeito.");
+      else
+        postMessage(c, "Sensores de trajetória não conseguem obter registros precisos.");
+      break;
+    case 47:
+      postMessage(c, "Seqüência de autoteste completa - iniciando nova checagem.");
+      break;
+    case 52:
+    case 53:
+    case 54:
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+      subtractEnergy(c, 5);
+      break;
+    case 60:
+    case 61:
+      v.SolarLevel += 10;
+      if (v.SolarLevel > 100) v.SolarLevel = 100;
+      break;
+    case 80:
+      postMessage(c, "Turbina de geração de energia danificada!");
+      p.Command17.Enabled = false;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void heatTick(Cockpit& c) {
+  heatUp(c);
+
+  c.reseedRandom();
+  int n = c.random().draw(80);
+  // A badly damaged computer reports nothing: 1 is no event.
+  if (c.v.ComputerDamage > 14) n = 1;
+  randomEvent(c, n);
+  c.focusWindow();  // refused while the control panel holds the cockpit
+}
+
+void registerHeatHandlers(CockpitHandlers& h) {
+  h.tick[static_cast<int>(TimerId::Timer9)] = heatTick;
+}
 
 }  // namespace velorim
