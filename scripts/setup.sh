@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Velorim needs and this machine lacks.
+# Quick when everything is there: it only asks dpkg.
+set -euo pipefail
+
+PACKAGES=(
+  # build
+  cmake make g++ git pkg-config file dpkg-dev
+  # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libsdl2-dev
+  fonts-dejavu-core fonts-liberation
+  # tests: GoogleTest, a private sound server for the audio check, AppStream validation
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  pulseaudio pulseaudio-utils appstream
+  # fuzzing and the sanitizer runtime
+  clang libclang-rt-14-dev
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
