@@ -1,10 +1,46 @@
 #include "systems/damage.h"
 
 #include "model/cockpit.h"
+#include "numeric/checked.h"
+#include "sound/sounds.h"
+#include "systems/messages.h"
 
 namespace velorim {
 
-void hullBreach(Cockpit& /*c*/) {}
-void attitudeThrustersDestroyed(Cockpit& /*c*/) {}
+void hullBreach(Cockpit& c) {
+  Panel& p = c.p;
+  CockpitVars& v = c.v;
+  c.playSound(sound::HullBreach);  // whatever the sound boxes say
+  p.SSPanel5.BackColor = colors::Red;
+  p.SSPanel7.BackColor = colors::Red;
+  // An AirRate of 0 means the cabin air is no longer drawn; a leak cannot change that.
+  if (v.AirRate != 0) v.AirRate = 50;
+  raiseAlert(c);
+  postMessage(c,
+              "Rompimento do casco por colisão com micrometeorito. Perda de pressão na cabine !");
+  p.Command12.Enabled = true;
+  v.StatusEnvironment = "Controle ambiental destruído.";
+
+  // The breach count lives in the controls: the crosshair goes first, then battery A.
+  if (p.Line21.Visible) {
+    p.Line21.Visible = false;
+    p.Line22.Visible = false;
+  } else if (p.Label24.BackColor == colors::LampOk) {
+    p.Label24.BackColor = colors::LampDamaged;
+    storeInt16(v.Energy, v.Energy - 500.0);
+    postMessage(c, "Perda de suprimento pela unidade de baterias \"A\" ");
+    raiseAlert(c);
+  } else {
+    c.messageBox("Você morreu pois os tanques de pressão explodiram o casulo !");
+    c.endGame();
+  }
+}
+
+void attitudeThrustersDestroyed(Cockpit& c) {
+  c.playSound(sound::ThrustersDestroyed);  // whatever the sound boxes say
+  postMessage(c, "Sistema de propulsores de controle de atitude destruído.");
+  c.p.CMed1.setWidth(0);
+  storeByte(c.v.EnergyDrain, c.v.EnergyDrain + 2.0);
+}
 
 }  // namespace velorim
