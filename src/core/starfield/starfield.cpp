@@ -1,0 +1,77 @@
+#include "starfield/starfield.h"
+
+#include "model/cockpit.h"
+#include "numeric/random.h"
+#include "numeric/rounding.h"
+
+namespace velorim {
+
+namespace {
+
+// Deeper (larger factor) stars are brighter: grey 50..250.
+Color starGrey(float depth) {
+  auto g = static_cast<Color>(bankersRound(50.0 + 1000.0 * static_cast<double>(depth)));
+  return g | (g << 8) | (g << 16);
+}
+
+}  // namespace
+
+void initStars(Cockpit& c) {
+  c.reseedRandom();
+  if (c.p.Picture1.ScaleMode == ScalePixels) return;  // already seeded this game
+  c.p.switchViewToPixels();
+  const auto width = static_cast<float>(c.p.scaleWidth());
+  const auto height = static_cast<float>(c.p.scaleHeight());
+  // Every star starts with the drift the pod had when it lost its way.
+  const auto vx = static_cast<float>(c.v.HorizontalSpeed / 30);
+  const auto vy = static_cast<float>(c.v.VerticalSpeed / 30);
+  for (Star& s : c.v.Stars) {
+    const float r1 = c.random().uniform();
+    const float r2 = c.random().uniform();
+    const float r3 = c.random().uniform();
+    s.X = r1 * width;
+    s.Y = r2 * height;
+    s.Depth = static_cast<float>(r3 * 0.2);
+    s.VX = vx;
+    s.VY = vy;
+    s.Color = starGrey(s.Depth);
+  }
+  c.t.Timer2.enable();
+}
+
+void moveStars(Cockpit& c) {
+  CockpitVars& v = c.v;
+  // Velocities are never damped: a held key keeps accelerating the field.
+  if (v.HoldLeft != 0)
+    for (Star& s : v.Stars) s.VX += s.Depth;
+  if (v.HoldRight != 0)
+    for (Star& s : v.Stars) s.VX -= s.Depth;
+  if (v.HoldDown != 0)
+    for (Star& s : v.Stars) s.VY -= s.Depth;
+  if (v.HoldUp != 0)
+    for (Star& s : v.Stars) s.VY += s.Depth;
+  for (Star& s : v.Stars) {
+    s.Y += s.VY;
+    s.X += s.VX;
+    // Strict tests: a star exactly on an edge stays where it is.
+    if (s.Y < 0) s.Y = static_cast<float>(c.p.scaleHeight());
+    if (s.Y > c.p.scaleHeight()) s.Y = 0;
+    if (s.X < 0) s.X = static_cast<float>(c.p.scaleWidth());
+    if (s.X > c.p.scaleWidth()) s.X = 0;
+  }
+}
+
+void drawStars(Cockpit& c) {
+  for (Star& s : c.v.Stars) {
+    s.Color = starGrey(s.Depth);
+    c.p.viewPixels.plot(s.X, s.Y, s.Color);
+  }
+}
+
+void starTick(Cockpit& c) {
+  c.p.viewPixels.clear();
+  moveStars(c);
+  drawStars(c);
+}
+
+}  // namespace velorim
