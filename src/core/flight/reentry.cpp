@@ -1,8 +1,319 @@
+#include "flight/reentry.h"
+
+#include <cmath>
+
+#include "flight/flight_keys.h"
 #include "flight/handlers.h"
+#include "model/cockpit.h"
+#include "numeric/checked.h"
+#include "numeric/random.h"
 #include "screens/program.h"
+#include "sound/sounds.h"
+#include "starfield/starfield.h"
+#include "systems/damage.h"
+#include "systems/messages.h"
 
 namespace velorim {
 
-void registerReentryHandlers(CockpitHandlers& /*h*/) {}
+namespace {
+
+constexpr double kCrossY = 4845;  // Line21 centred: on the orbital plane
+constexpr double kCrossX = 5970;  // Line22 centred: on the approach angle
+constexpr double kVerdictHeight = 9400;
+constexpr double kDone = 3;  // ReentryEnded / EarthLost
+
+float single(double x) {
+  return static_cast<float>(x);
+}
+
+// The crosshair readings come from where the Earth sits in the view. A zero
+// size divides by zero: the reading keeps its last value.
+void readApproach(Cockpit& c) {
+  const Control& earth = c.p.Image6;
+  if (earth.Height != 0) c.v.OrbitalPlane = std::fabs(earth.Top / earth.Height);
+  if (earth.Width != 0)
+    storeInt32(c.v.ApproachAngle, std::fabs(std::fabs(earth.Left) / earth.Width));
+}
+
+// Moves one crosshair line by half the lateral speed, held inside its frame.
+void driftCrosshair(float& a, float& b, double speed, float lo, float hi) {
+  a = single(a + speed / 2);
+  b = a;
+  if (b < lo) a = b = lo;
+  if (b > hi) a = b = hi;
+}
+
+void moveCrosshair(Cockpit& c) {
+  Control& y = c.p.Line21;
+  Control& x = c.p.Line22;
+  if (c.v.OrbitalPlane < 0.4)
+    y.Y1 = y.Y2 = single(kCrossY);
+  else
+    driftCrosshair(y.Y1, y.Y2, c.v.VerticalSpeed, 4455, 5250);
+  if (c.v.ApproachAngle == 1)
+    x.X1 = x.X2 = single(kCrossX);
+  else
+    driftCrosshair(x.X1, x.X2, c.v.HorizontalSpeed, 5570, 6370);
+}
+
+// The Earth slips out of the view for good: the instruments go mad and the
+// star field takes over on the next tick.
+void dimensionalAnomaly(Cockpit& c) {
+  Panel& p = c.p;
+  CockpitVars& v = c.v;
+  p.Image6.Visible = false;
+  p.Label21.BackColor = colors::AngleLost;
+  v.EarthLost = kDone;
+  postMessage(c, "Sensores registram forte anomalia dimensional !");
+  p.Line13.Y1 = p.Line13.Y2 = 4500;
+  p.Line8.X1 = p.Line8.X2 = 8160;
+  p.Image6.Left = 0;
+  p.Image6.Top = 0;
+  p.Label24.BackColor = colors::LampDestroyed;
+  if (p.Label29.BackColor != colors::LampDark) p.Label29.BackColor = colors::LampDestroyed;
+  storeInt16(v.Energy, vbInt(v.Energy / 3.0));
+  storeByte(v.EnergyDrain, v.EnergyDrain + 30.0);
+  raiseAlert(c);
+  v.StatusTrajectory = "Sensores de trajetória: nulos.";
+  v.StatusTelemetry = "Raditelemetria incapaz de operar";
+  v.SolarLevel = 80;
+  v.SolarDecay = 10;
+  // With Line19 hidden the navigation display reports no telemetry.
+  p.Line15.Visible = false;
+  p.Line19.Visible = false;
+  p.Line20.Visible = false;
+}
+
+// Grows the Earth about its centre, drifts it and wraps it round the view.
+void moveEarth(Cockpit& c, int step) {
+  Control& e = c.p.Image6;
+  CockpitVars& v = c.v;
+  // Below zero speed a small Earth stops shrinking; the speed change stays.
+  if (v.ForwardSpeed < 0 && e.Width < 1300) step = 0;
+  // A size that would go negative is refused; the position still moves.
+  e.Left = single(e.Left - step / 2.0);
+  e.setWidth(e.Width + static_cast<double>(step));
+  e.Top = single(e.Top - step / 2.0);
+  e.setHeight(e.Height + static_cast<double>(step));
+
+  if (v.EarthLost == kDone) {
+    // The seeding reads the lateral speeds before they are zeroed here.
+    if (!c.t.Timer2.enabled()) initStars(c);
+    v.HorizontalSpeed = 0;
+    v.VerticalSpeed = 0;
+  } else {
+    e.Left = single(e.Left + v.HorizontalSpeed / 3);
+    e.Top = single(e.Top + v.VerticalSpeed / 3);
+  }
+
+  if (e.Top + e.Height < -2000) e.Top = 2000;
+  if (e.Top > 3000) e.Top = single(-(e.Height + 2000.0));
+  if (e.Left > 4000) e.Left = single(-(e.Width + 300.0));
+  if (e.Left + e.Width < -1500) dimensionalAnomaly(c);
+}
+
+void updateAngleLamp(Cockpit& c) {
+  const Control& e = c.p.Image6;
+  Control& lamp = c.p.Label21;
+  if (e.Height < 2000) return;  // too far to judge: the lamp keeps its colour
+  const bool wrong =
+      e.Left > -(e.Width / 3.0) || e.Left < -e.Width || e.Top < -e.Height || e.Top > 2205;
+  if (wrong)
+    lamp.BackColor = colors::Yellow;
+  else if (lamp.BackColor != colors::LampIdle)
+    lamp.BackColor = colors::LampIdle;
+}
+
+void verdict(Cockpit& c) {
+  Panel& p = c.p;
+  p.Shape1.Left = -5;
+  p.Shape1.Top = -5;
+  p.Shape1.Width = 3800;
+  p.Shape1.Height = 2500;
+  p.Shape1.Visible = true;
+  // Set before the box, so that ticks delivered meanwhile give no second verdict.
+  c.v.ReentryEnded = kDone;
+  const bool success = c.v.ForwardSpeed < 30000 && p.Line21.Y1 == kCrossY &&
+                       p.Line22.X1 == kCrossX && p.Label28.BackColor == colors::LampOk &&
+                       p.Label21.BackColor == colors::LampIdle;
+  if (success)
+    c.messageBox("Parabéns, você conseguiu reentrar com êxito !");
+  else
+    c.messageBox("Você foi destruído no reingresso !", BoxIcon::Critical);
+  c.t.Timer2.disable();
+  c.t.Timer1.disable();
+  p.Line1.Visible = false;
+  c.t.Timer4.disable();
+  c.t.Timer3.disable();
+  c.t.Timer9.disable();
+  c.t.Timer10.disable();
+  p.Picture1.Enabled = false;
+  p.Command6.Enabled = false;
+  p.Command15.Enabled = false;
+  p.Command17.Enabled = false;
+  openControlPanelClick(c);  // the navigation tick goes on
+}
+
+void spendSuitAir(Cockpit& c) {
+  Panel& p = c.p;
+  if (!c.v.SuitActive) return;
+  p.TrajAr.setWidth(p.TrajAr.Width - (c.v.SolarDecay == 12 ? 5.0 : 2.0));  // hard mode: 5
+  if (p.TrajAr.Width < 600 && p.Label19.BackColor != colors::Yellow)
+    p.Label19.BackColor = colors::Yellow;
+  if (p.TrajAr.Width < 15) {
+    p.Command16.Enabled = false;
+    postMessage(c, "Sistema de manutenção de vida do traje pressurizado está vazio.");
+    raiseAlert(c);
+    p.Label19.BackColor = colors::Red;
+    c.v.SuitActive = false;
+  }
+}
+
+// Radiation hits battery unit C first, then the radar, then the computer.
+void radiationCascade(Cockpit& c) {
+  Panel& p = c.p;
+  CockpitVars& v = c.v;
+  p.Label31.BackColor = colors::Red;
+  postMessage(c, "Área da cabine contaminada por radiação !");
+  raiseAlert(c);
+
+  if (p.Label26.BackColor == colors::LampOk) {
+    p.Label26.BackColor = colors::LampDamaged;
+    storeInt16(v.Energy, v.Energy - 500.0);
+    storeByte(v.EnergyDrain, v.EnergyDrain + 3.0);
+    postMessage(c, "Estão havendo falhas no sistema elétrico !");
+    raiseAlert(c);
+    v.SolarLevel = 60;
+    return;
+  }
+
+  // A failed accelerometer shows "ERRO" already, and then the radar is spared.
+  if (!p.Label18.Visible) {
+    p.Line13.Visible = false;
+    c.t.Timer1.disable();
+    p.SSRibbon1.Enabled = false;
+    p.Label1.BackColor = colors::Red;
+    postMessage(c, "Sistemas danificados pela radiação !");
+    p.Label29.BackColor = colors::LampDamaged;
+    v.SolarLevel = 60;
+    raiseAlert(c);
+    p.Label18.Visible = true;
+    return;
+  }
+
+  for (Control* display : {&p.Label3, &p.Label8, &p.Label9, &p.Label10, &p.Line1})
+    display->Visible = false;
+  c.t.Timer1.disable();
+  p.SSRibbon1.Enabled = false;
+  v.StatusDigital = "Sistemas digitais avariados.";
+  v.SolarLevel = 60;
+  if (v.ComputerDamage < 10)
+    postMessage(c, "Algumas seqüências lógicas do computador estão avariadas.");
+  if (storeByte(v.ComputerDamage, v.ComputerDamage + 1.0)) {
+    if (v.ComputerDamage == 15) {
+      attitudeThrustersDestroyed(c);
+    } else if (v.ComputerDamage == 23) {
+      postMessage(c, "Curto circuíto nos painéis externos.");
+      storeByte(v.EnergyDrain, v.EnergyDrain + 30.0);
+    } else if (v.ComputerDamage == 30) {
+      hullBreach(c);  // may end the game
+    }
+  }
+  p.Command14.Enabled = true;
+  raiseAlert(c);
+}
+
+void solarActivity(Cockpit& c) {
+  Panel& p = c.p;
+  CockpitVars& v = c.v;
+  c.reseedRandom();
+  const int k = c.random().draw(88);
+  v.SolarLevel = v.SolarLevel + k / 4.0 - v.SolarDecay;
+  if (v.SolarLevel <= 0) v.SolarLevel = 2;
+  enum {
+    Normal,
+    Intense,
+    Radiation
+  } level = v.SolarLevel > 60 && v.SolarLevel < 92 ? Intense : Normal;
+  if (v.SolarLevel > 91) level = Radiation;
+  if (v.SolarLevel > 100) v.SolarLevel = 100;
+  p.MSoL.Y2 = single(p.MSoL.Y1 - vbInt(v.SolarLevel * 8.85));
+
+  switch (level) {
+    case Intense:
+      p.Label30.BackColor = p.Label30.BackColor == colors::Yellow ? colors::White : colors::Yellow;
+      break;
+    case Radiation:
+      radiationCascade(c);
+      break;
+    case Normal:
+      if (p.Label30.BackColor != colors::LampDark) p.Label30.BackColor = colors::LampDark;
+      // The energy bar is redrawn only in calm solar weather.
+      p.Shape4.setWidth(1485.0 * v.Energy / 4000.0);
+      break;
+  }
+}
+
+}  // namespace
+
+int descentStep(double forwardSpeed) {
+  auto step = toInt16((28800 - (forwardSpeed - 1000)) / 1000);
+  return step ? *step : 0;
+}
+
+void ejectClick(Cockpit& c) {
+  Panel& p = c.p;
+  p.Picture1.Enabled = true;
+  c.t.Timer3.enable();
+  c.t.Timer4.enable();
+  c.t.Timer9.enable();
+  c.t.Timer5.enable();
+  for (Control* b : {&p.SSPanel13, &p.Command13, &p.Command18, &p.Command4, &p.SSRibbon1})
+    b->Enabled = true;
+  postMessage(c, "Ejeção realizada, em curso para a Terra.");
+  c.t.Timer10.disable();         // the eject lamp stops blinking
+  c.playSound(sound::Ejection);  // whatever the sound boxes say
+  p.Command8.Enabled = false;    // from now on the keys fly the pod
+  p.Label14.BackColor = colors::LampDark;
+  c.v.ForwardSpeed -= 100;
+}
+
+void reentryTick(Cockpit& c) {
+  Panel& p = c.p;
+  CockpitVars& v = c.v;
+  p.Command17.Enabled = v.Energy < 3800 && p.CMed1.Width > 15;  // "QC"
+  p.Label15.BackColor = p.Label15.BackColor == colors::LampDark ? colors::Yellow : colors::LampDark;
+
+  readApproach(c);
+  moveCrosshair(c);
+  for (Control& cover : p.Label12) cover.Visible = true;  // puts the thruster flames out
+
+  if (v.Energy < 1) {
+    c.messageBox("Você morreu por extinção das reservas de força !", BoxIcon::Exclamation);
+    c.endGame();
+  }
+
+  const int step = descentStep(v.ForwardSpeed);
+  v.ForwardSpeed += step;
+
+  // After the verdict the Earth stays put and no second verdict comes.
+  if (v.ReentryEnded != kDone) {
+    moveEarth(c, step);
+    if (v.EarthLost != kDone) {
+      updateAngleLamp(c);
+      if (p.Image6.Height > kVerdictHeight) verdict(c);
+    }
+  }
+
+  spendSuitAir(c);
+  solarActivity(c);
+}
+
+void registerReentryHandlers(CockpitHandlers& h) {
+  h.click["Command8"] = ejectClick;
+  h.tick[static_cast<int>(TimerId::Timer3)] = reentryTick;
+  h.keyDown = keyDown;
+  h.keyUp = keyUp;
+}
 
 }  // namespace velorim
