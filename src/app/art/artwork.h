@@ -1,0 +1,52 @@
+// Velorim's artwork, drawn by code so that it stays crisp at any window scale.
+//
+// The paint functions work in twips (1/15 pixel at scale 1), the game's own unit: the caller
+// sets the painter's transform, e.g. p.scale(px_per_twip, px_per_twip), and every position
+// below matches the controls that sit on top of the picture.
+#pragma once
+
+#include <array>
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+
+namespace velorim::art {
+
+// Logical sizes of the three background pictures, in twips.
+inline constexpr QSize kCockpitSize{9495, 6900};
+inline constexpr QSize kStartScreenSize{5835, 4035};
+inline constexpr QSize kControlPanelSize{3210, 1230};
+
+// The Earth photo's proportions (width : height).
+inline constexpr QSize kEarthAspect{534, 614};
+
+// Sizes of the program icon set installed for the desktop.
+inline constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
+
+// Cockpit background, 9495 x 6900 twips: every panel, gauge face and painted caption.
+void paintCockpitBackground(QPainter& p);
+
+// Start screen, 5835 x 4035 twips: title art, the golden pod and the painted captions.
+void paintStartScreen(QPainter& p);
+
+// Control panel, 3210 x 1230 twips: the riveted plate and its two captions.
+void paintControlPanel(QPainter& p);
+
+// The control panel's picture button: a round badge, dim (normal) or bright (under the mouse).
+// Paints inside r only; the corners outside the circle are left untouched.
+void paintBadge(QPainter& p, const QRectF& r, bool bright);
+
+// The whole Earth on black, generated at exactly the requested size (any aspect; the disc
+// keeps its round shape and is centred). Deterministic; results are cached per size.
+QImage earthImage(const QSize& pixels);
+
+// The pod over a patch of the Earth, size x size pixels with a transparent surround.
+QImage programIcon(int size);
+
+// Every size of kIconSizes in one icon.
+QIcon programIconSet();
+
+}  // namespace velorim::art
