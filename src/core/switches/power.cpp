@@ -76,10 +76,12 @@ void fuelBurnClick(Cockpit& c) {
     postMessage(c, "Baterias com máxima recarga possível.");
     return;
   }
-  postMessage(c, "Realizada queima de combustível para geração de energia.");
   // Two clicks between reentry ticks can find less than 10 twips left: the
-  // gauge then stops at empty instead of going negative.
+  // last of the fuel still burns and the gauge stops at empty, never below;
+  // an empty gauge has nothing left to burn.
   Control& fuel = c.p.CMed1;
+  if (fuel.Width <= 0) return;
+  postMessage(c, "Realizada queima de combustível para geração de energia.");
   if (!fuel.setWidth(fuel.Width - 10.0)) fuel.setWidth(0);
   playAttitudeJet(c);
   storeInt16(v.Energy, v.Energy + 50);
