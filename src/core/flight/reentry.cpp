@@ -254,12 +254,14 @@ void solarActivity(Cockpit& c) {
   }
 }
 
-}  // namespace
-
+// The lower the forward speed, the faster the pod falls: a 16-bit step,
+// halves to even, and no step at all when it does not fit.
 int descentStep(double forwardSpeed) {
   auto step = toInt16((28800 - (forwardSpeed - 1000)) / 1000);
   return step ? *step : 0;
 }
+
+}  // namespace
 
 void ejectClick(Cockpit& c) {
   Panel& p = c.p;
