@@ -74,9 +74,9 @@ class Noise {
   }
 
   double at(V3 p) const {
-    const double fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
-    const int X = int(fx) & 255, Y = int(fy) & 255, Z = int(fz) & 255;
-    const double x = p.x - fx, y = p.y - fy, z = p.z - fz;
+    const int ix = floorInt(p.x), iy = floorInt(p.y), iz = floorInt(p.z);
+    const int X = ix & 255, Y = iy & 255, Z = iz & 255;
+    const double x = p.x - ix, y = p.y - iy, z = p.z - iz;
     const double u = fade(x), v = fade(y), w = fade(z);
     const int A = perm_[X] + Y, AA = perm_[A] + Z, AB = perm_[A + 1] + Z;
     const int B = perm_[X + 1] + Y, BA = perm_[B] + Z, BB = perm_[B + 1] + Z;
@@ -89,23 +89,34 @@ class Noise {
           L(u, grad(perm_[AB + 1], x, y - 1, z - 1), grad(perm_[BB + 1], x - 1, y - 1, z - 1))));
   }
 
-  // Fractal sum, roughly in -1..1.
-  double fbm(V3 p, int octaves, double gain = 0.5) const {
-    double sum = 0, amp = 1, norm = 0;
+  // Fractal sum, roughly in -1..1. It stops early once the finer octaves, whose amplitudes
+  // are known, could no longer carry it into [lo, hi]: past there the caller clamps anyway.
+  double fbm(V3 p, int octaves, double gain = 0.5, double lo = -1e9, double hi = 1e9) const {
+    double norm = 0;
+    for (double i = 0, a = 1; i < octaves; ++i, a *= gain) norm += a;
+    const double scale = 1.6 / norm;
+    double sum = 0, amp = 1, rest = norm;
     for (int i = 0; i < octaves; ++i) {
       sum += amp * at(p);
-      norm += amp;
+      rest -= amp;
       amp *= gain;
+      const double v = sum * scale, reach = rest * scale * 1.05;
+      if (v + reach < lo || v - reach > hi) return v;
       // Rotate a little between octaves so the lattice does not show.
       // (A scaled rotation about a skew axis, so no lattice direction repeats.)
       p = V3{1.3650 * p.x - 0.8626 * p.y + 1.1802 * p.z, 1.1802 * p.x + 1.6031 * p.y - 0.1932 * p.z,
              -0.8626 * p.x + 0.8282 * p.y + 1.6031 * p.z} +
           V3{17.1, 3.7, 9.3};
     }
-    return sum / norm * 1.6;
+    return sum * scale;
   }
 
  private:
+  // std::floor is a library call on plain x86-64; this is the hot path.
+  static int floorInt(double v) {
+    const int i = int(v);
+    return v < i ? i - 1 : i;
+  }
   static double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
   static double grad(int h, double x, double y, double z) {
     h &= 15;
@@ -130,66 +141,76 @@ constexpr double kSeaLevel = 0.12;
 
 // Surface colour of the planet at unit vector q (planet frame), before lighting, and how
 // much of it is open water (for the sun's glint).
-Rgb surface(V3 q, double& water) {
+Rgb surface(V3 q, double alat, double& water) {
   const Noise& n = terrainNoise();
   const V3 c = q * 1.35;
   const V3 warp{n.fbm(c + V3{5.2, 1.3, 2.8}, 3), n.fbm(c + V3{1.7, 9.2, 4.4}, 3),
                 n.fbm(c + V3{8.3, 2.8, 7.1}, 3)};
-  const double e = n.fbm(c + warp * 0.6, 8, 0.52);
-  const double lat = std::asin(std::clamp(q.y, -1.0, 1.0)) * 180 / kPi;
-  const double alat = std::fabs(lat);
-
+  // Deep water needs no fine relief.
+  const double e = n.fbm(c + warp * 0.6, 8, 0.52, kSeaLevel - 0.15);
   const double depth = kSeaLevel - e;
-  // Shelves are wide in some places and narrow in others.
-  const double shelf = 0.04 + 0.09 * smooth(-0.3, 0.4, n.fbm(q * 4 + V3{6, 1, 3}, 3));
-  Rgb sea = mix(rgb(30, 100, 136), rgb(8, 30, 78), smooth(0.0, shelf, depth));
-  sea = mix(sea, rgb(5, 20, 60), smooth(0.12, 0.5, depth));
 
-  const double h = std::max(0.0, e - kSeaLevel);
-  double moist = n.fbm(q * 2.6 + V3{3.3, 7.7, 1.1}, 4) * 0.5 + 0.5;
-  moist += 0.28 * std::exp(-alat * alat / 120.0);               // rain forests
-  moist -= 0.34 * std::exp(-(alat - 24) * (alat - 24) / 90.0);  // desert belts
-  moist += 0.12 * smooth(38, 55, alat);                         // temperate forests
-  moist = clamp01(moist);
-  const Rgb desert = mix(rgb(206, 172, 118), rgb(168, 118, 74), clamp01(h * 3));
-  const Rgb steppe = rgb(146, 138, 86);
-  const Rgb forest = mix(rgb(40, 76, 34), rgb(66, 96, 46), clamp01(h * 2));
-  Rgb land = mix(desert, steppe, smooth(0.25, 0.45, moist));
-  land = mix(land, forest, smooth(0.45, 0.68, moist));
-  land = mix(land, rgb(112, 108, 92), smooth(55, 66, alat));                 // tundra
-  land = mix(land, rgb(110, 92, 76), smooth(0.25, 0.5, h) * 0.7);            // mountains
-  land = mix(land, rgb(235, 238, 242), smooth(0.45, 0.58, h + alat / 300));  // snow caps
-  // Ground texture: ridges and valleys at a finer scale than the continents.
-  const double grain = n.fbm(q * 28 + V3{2.2, 4.4, 8.8}, 4);
-  land = land * (0.9 + 0.22 * grain);
-
-  // A soft coastline: the shelf fades into the beach over a narrow band.
-  const double shore = smooth(-0.006, 0.006, e - kSeaLevel);
-  Rgb col = mix(sea, land, shore);
-  water = 1 - shore;
+  Rgb col;
+  water = 0;
+  if (depth > -0.006) {
+    // Shelves are wide in some places and narrow in others.
+    const double shelf =
+        depth > 0.2 ? 0.13 : 0.04 + 0.09 * smooth(-0.3, 0.4, n.fbm(q * 4 + V3{6, 1, 3}, 3));
+    col = mix(rgb(30, 100, 136), rgb(8, 30, 78), smooth(0.0, shelf, depth));
+    col = mix(col, rgb(5, 20, 60), smooth(0.12, 0.5, depth));
+    water = 1;
+  }
+  if (depth < 0.006) {
+    const double h = std::max(0.0, -depth);
+    double moist = n.fbm(q * 2.6 + V3{3.3, 7.7, 1.1}, 4) * 0.5 + 0.5;
+    moist += 0.28 * std::exp(-alat * alat / 120.0);               // rain forests
+    moist -= 0.34 * std::exp(-(alat - 24) * (alat - 24) / 90.0);  // desert belts
+    moist += 0.12 * smooth(38, 55, alat);                         // temperate forests
+    moist = clamp01(moist);
+    const Rgb desert = mix(rgb(206, 172, 118), rgb(168, 118, 74), clamp01(h * 3));
+    const Rgb steppe = rgb(146, 138, 86);
+    const Rgb forest = mix(rgb(40, 76, 34), rgb(66, 96, 46), clamp01(h * 2));
+    Rgb land = mix(desert, steppe, smooth(0.25, 0.45, moist));
+    land = mix(land, forest, smooth(0.45, 0.68, moist));
+    land = mix(land, rgb(112, 108, 92), smooth(55, 66, alat));                 // tundra
+    land = mix(land, rgb(110, 92, 76), smooth(0.25, 0.5, h) * 0.7);            // mountains
+    land = mix(land, rgb(235, 238, 242), smooth(0.45, 0.58, h + alat / 300));  // snow caps
+    // Ground texture: ridges and valleys at a finer scale than the continents.
+    land = land * (0.9 + 0.22 * n.fbm(q * 28 + V3{2.2, 4.4, 8.8}, 4));
+    // A soft coastline: the shelf fades into the beach over a narrow band.
+    const double shore = smooth(-0.006, 0.006, -depth);
+    col = water > 0 ? mix(col, land, shore) : land;
+    water = 1 - shore;
+  }
   // Polar ice, ragged at its edge.
-  const double ice = smooth(0, 4, alat - 71 + 5 * n.fbm(q * 6 + V3{2, 2, 2}, 3));
-  col = mix(col, rgb(236, 240, 246), ice);
-  water *= 1 - ice;
+  if (alat > 60) {
+    const double ice = smooth(0, 4, alat - 71 + 5 * n.fbm(q * 6 + V3{2, 2, 2}, 3));
+    col = mix(col, rgb(236, 240, 246), ice);
+    water *= 1 - ice;
+  }
   return col;
 }
 
 // Cloud cover 0..1 at unit vector q.
-double clouds(V3 q) {
+double clouds(V3 q, double alat) {
   const Noise& n = cloudNoise();
   const V3 c = q * 2.2;
-  const double lat = std::asin(std::clamp(q.y, -1.0, 1.0)) * 180 / kPi;
-  const double alat = std::fabs(lat);
   // Weather systems: a large field where clouds gather, and a warp that curls them.
   const double system = n.fbm(q * 1.3 + V3{4.1, 0.3, 6.6}, 3);
   const V3 curl{n.fbm(c * 0.7 + V3{1.5, 2.5, 3.5}, 2), n.fbm(c * 0.7 + V3{7.5, 5.5, 0.5}, 2),
                 n.fbm(c * 0.7 + V3{3.1, 8.1, 6.2}, 2)};
   V3 w = c + curl * 0.2;
   w.y *= 1.15;  // the winds run along the latitudes
-  double v = n.fbm(w, 7, 0.6) * 0.9 + system * 0.35;
-  v += 0.20 * std::exp(-alat * alat / 40.0);                 // tropical band
-  v -= 0.22 * std::exp(-(alat - 22) * (alat - 22) / 80.0);   // clear subtropics
-  v += 0.18 * std::exp(-(alat - 55) * (alat - 55) / 150.0);  // storm tracks
+  double base = system * 0.35;
+  base += 0.20 * std::exp(-alat * alat / 40.0);                 // tropical band
+  base -= 0.22 * std::exp(-(alat - 22) * (alat - 22) / 80.0);   // clear subtropics
+  base += 0.18 * std::exp(-(alat - 55) * (alat - 55) / 150.0);  // storm tracks
+  // Cover ramps from v = 0 to v = 0.34; the cells below can add or take up to about 0.2.
+  constexpr double kCells = 0.2;
+  const double main = n.fbm(w, 7, 0.6, (0 - kCells - base) / 0.9, (0.34 + kCells - base) / 0.9);
+  double v = main * 0.9 + base;
+  if (v < -kCells) return 0;
+  if (v > 0.34 + kCells) return 0.95;
   // Billowy cells break up the edges the way cumulus fields do.
   v += 0.12 * n.fbm(q * 16 + V3{9, 9, 9}, 3);
   return smooth(0.0, 0.34, v) * 0.95;
@@ -224,9 +245,10 @@ void renderRows(QImage& img, const globe::View& v, int row0, int step) {
         q = V3{q.x, q.y * cn - q.z * sn, q.y * sn + q.z * cn};
         q = V3{q.x * cs + q.z * ss, q.y, -q.x * ss + q.z * cs};
 
+        const double alat = std::asin(std::clamp(q.y, -1.0, 1.0)) * 180 / kPi;
         double water = 0;
-        Rgb col = surface(q, water);
-        const double cl = clouds(q);
+        Rgb col = surface(q, std::fabs(alat), water);
+        const double cl = clouds(q, std::fabs(alat));
         col = mix(col, rgb(246, 248, 252), cl);
         const double ndl = dot(nrm, sun);
         const double day = smooth(-0.12, 0.35, ndl);

@@ -158,9 +158,14 @@ void paintSide(QPainter& p, const QRectF& box, int detail) {
     p.setPen(QPen(QColor(40, 40, 46), hair * 1.5));
     p.drawLine(QPointF(71, -13.5), QPointF(71, 13.5));
     // Antenna.
-    p.setPen(QPen(QColor(210, 214, 220), detail >= 2 ? 0.9 : 1.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(88, 0), QPointF(kRight - 1, 0));
-    p.drawLine(QPointF(82, -9), QPointF(90, -17));
+    // Dark under light, so the whips show on a pale background and on black alike.
+    const double whip = detail >= 2 ? 0.9 : 1.4;
+    for (const QPen& pen : {QPen(QColor(40, 42, 48), whip * 2.2, Qt::SolidLine, Qt::RoundCap),
+                            QPen(QColor(214, 218, 224), whip, Qt::SolidLine, Qt::RoundCap)}) {
+      p.setPen(pen);
+      p.drawLine(QPointF(88, 0), QPointF(kRight - 1.5, 0));
+      p.drawLine(QPointF(82, -9), QPointF(89, -16));
+    }
   }
 
   // Attitude thruster quads on the cone.

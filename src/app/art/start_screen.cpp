@@ -33,12 +33,14 @@ struct Stars {
   }
 };
 
-void starField(QPainter& p, const QRectF& r, int count, std::uint32_t seed) {
+void starField(QPainter& p, const QRectF& r, int count, std::uint32_t seed,
+               const QRectF& keepClear = QRectF()) {
   Stars g{seed};
   p.setPen(Qt::NoPen);
   for (int i = 0; i < count; ++i) {
     const double x = r.left() + g.next() * r.width(), y = r.top() + g.next() * r.height();
     const double b = g.next();
+    if (keepClear.contains(x, y)) continue;
     const double rad = 6 + 10 * b * b;
     p.setBrush(QColor(210 + int(45 * g.next()), 220, 255, 90 + int(165 * b)));
     p.drawEllipse(QPointF(x, y), rad, rad);
@@ -52,7 +54,7 @@ void banner(QPainter& p) {
   sky.setColorAt(0.7, QColor(10, 18, 44));
   sky.setColorAt(1, QColor(18, 36, 80));
   p.fillRect(r, sky);
-  starField(p, r, 170, 2024);
+  starField(p, r, 170, 2024, area(700, 5150, 880, 1110));  // not between the subtitle's letters
 
   p.save();
   p.setClipRect(r);
@@ -153,6 +155,24 @@ void middle(QPainter& p) {
   p.setBrush(shadow);
   p.drawEllipse(QPointF(c.x(), 0), 1100, 1100);
   p.restore();
+
+  // A faint plotting reticle behind the pod.
+  p.setBrush(Qt::NoBrush);
+  const QColor reticle(120, 132, 150, 70);
+  for (double rr : {560.0, 820.0}) {
+    p.setPen(QPen(reticle, 12));
+    p.drawEllipse(c, rr, rr);
+  }
+  p.setPen(QPen(reticle, 12, Qt::DashLine));
+  p.drawLine(QPointF(c.x() - 1000, c.y()), QPointF(c.x() + 1000, c.y()));
+  p.drawLine(QPointF(c.x(), c.y() - 960), QPointF(c.x(), c.y() + 900));
+  for (int k = 0; k < 36; ++k) {
+    const double a = k * 10 * 3.14159265358979 / 180;
+    const double in = k % 9 == 0 ? 760 : 790;
+    p.setPen(QPen(reticle, 12));
+    p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * in,
+               c + QPointF(std::cos(a), std::sin(a)) * 820);
+  }
 
   const QRectF orbit(c.x() - 1200, c.y() - 300, 2400, 600);
   p.save();
