@@ -1,0 +1,475 @@
+#include "form_window.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "look.h"
+#include "shell.h"
+#include "widgets.h"
+
+namespace velorim::game {
+
+namespace {
+
+// Labels and images take the mouse; lines and shapes let it through.
+bool takesMouse(ControlKind k) {
+  return k == ControlKind::Label || k == ControlKind::Image;
+}
+
+bool same(std::string_view a, const char* b) {
+  return a == std::string_view(b);
+}
+
+// Backgrounds are costly to paint and the same from game to game: one cache.
+QHash<QString, QPixmap>& backgroundCache() {
+  static QHash<QString, QPixmap> cache;
+  return cache;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(GameShell& shell, Window id, Control& form, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), shell_(shell), id_(id), form_(&form) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+  blocker_ = new QWidget(this);
+  blocker_->hide();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::add(Control& c, ItemOptions options) {
+  Item item;
+  item.live = &c;
+  item.options = options;
+  const Window win = id_;
+  GameShell* shell = &shell_;
+  const char* name = c.name;
+  const int index = c.index;
+  switch (c.kind) {
+    case ControlKind::Button: {
+      auto* b = new GameButton(this);
+      connect(b, &QPushButton::clicked, this,
+              [shell, win, name, index] { shell->dispatch(Event::click(win, name, index)); });
+      item.widget = b;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* b = new GameCheckBox(this);
+      connect(b, &QAbstractButton::clicked, this, [shell, win, name](bool on) {
+        shell->dispatch(Event::check(win, name, on ? 1 : 0));
+      });
+      item.widget = b;
+      break;
+    }
+    case ControlKind::TextBox:
+      item.widget = new LogBox(this);
+      break;
+    default:
+      break;
+  }
+  items_.push_back(std::move(item));
+}
+
+void FormWindow::addView(Control& picture, Control& image, Control& overlay,
+                         const ViewSurface& stars, const QImage& earth) {
+  picture_ = &picture;
+  image_ = &image;
+  overlay_ = &overlay;
+  stars_ = &stars;
+  view_ = new ViewWidget(this, earth);
+  GameShell* shell = &shell_;
+  const Window win = id_;
+  const char* name = picture.name;
+  connect(view_, &ViewWidget::clicked, this,
+          [shell, win, name] { shell->dispatch(Event::click(win, name)); });
+}
+
+void FormWindow::setBackground(std::function<void(QPainter&)> paint, const QString& cacheKey) {
+  paintBackground_ = std::move(paint);
+  backgroundKey_ = cacheKey;
+  background_ = QPixmap();
+}
+
+// --- Sync -------------------------------------------------------------------
+
+void FormWindow::sync() {
+  syncForm();
+  for (Item& item : items_) {
+    if (!item.firstShow && *item.live == item.shown) continue;
+    showItem(item);
+  }
+  if (view_) view_->showView(*picture_, *image_, *overlay_, *stars_, shell_.scale());
+  syncSurface();
+  blocker_->raise();
+}
+
+void FormWindow::syncForm() {
+  const Control& f = *form_;
+  const Control* before = formFirst_ ? nullptr : &formShown_;
+  const Scale& s = shell_.scale();
+  if (!before || f.Caption != before->Caption)
+    setWindowTitle(f.Caption.empty() ? QString::fromUtf8(kProgramTitle.data(),
+                                                         static_cast<int>(kProgramTitle.size()))
+                                     : QString::fromStdString(f.Caption));
+  if (!before || f.Width != before->Width || f.Height != before->Height) {
+    setFixedSize(s.size(f.Width, f.Height));
+    blocker_->setGeometry(rect());
+    background_ = QPixmap();
+  }
+  if (!before || f.BackColor != before->BackColor) background_ = QPixmap();
+  if (!before || f.Left != before->Left || f.Top != before->Top || f.Width != before->Width ||
+      f.Height != before->Height) {
+    const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(0, 30);
+    move(shell_.toScreen(f.Left, f.Top, frame));
+  }
+  if (!before || f.Enabled != before->Enabled) {
+    // The window keeps its looks while it takes no input, as a disabled form does.
+    blocker_->setVisible(!f.Enabled);
+    if (!f.Enabled && focusWidget()) focusWidget()->clearFocus();
+  }
+  formShown_ = f;
+  formFirst_ = false;
+  if (f.Visible != isVisible()) setVisible(f.Visible);
+}
+
+void FormWindow::showItem(Item& item) {
+  const Control& c = *item.live;
+  const Control* before = item.firstShow ? nullptr : &item.shown;
+  const Scale& s = shell_.scale();
+  if (item.widget) {
+    if (auto* b = qobject_cast<GameButton*>(item.widget))
+      b->show(c, before, s);
+    else if (auto* x = qobject_cast<GameCheckBox*>(item.widget))
+      x->show(c, before, s);
+    else if (auto* l = qobject_cast<LogBox*>(item.widget))
+      l->show(c, before, s);
+    item.shown = c;
+    item.firstShow = false;
+    return;
+  }
+  const QRect old = item.firstShow ? QRect() : item.area;
+  const bool wasShown = !item.firstShow && item.shown.Visible;
+  item.shown = c;
+  item.firstShow = false;
+  layOut(item);
+  QRect dirty = wasShown ? old : QRect();
+  if (c.Visible) dirty = dirty.united(item.area);
+  if (!dirty.isEmpty()) update(dirty);
+}
+
+void FormWindow::layOut(Item& item) {
+  const Control& c = item.shown;
+  const Scale& s = shell_.scale();
+  switch (c.kind) {
+    case ControlKind::Line: {
+      const int w = std::max(1, static_cast<int>(std::lround(c.LineWidth * s.factor)));
+      const QPoint a(s.ipx(c.X1), s.ipx(c.Y1)), b(s.ipx(c.X2), s.ipx(c.Y2));
+      item.area = QRect(a, b).normalized().adjusted(-w - 1, -w - 1, w + 1, w + 1);
+      item.hit = QRect();
+      return;
+    }
+    case ControlKind::Label: {
+      item.area = s.rect(c.Left, c.Top, c.Width, c.Height);
+      const QString text = QString::fromStdString(c.Caption);
+      const int border = c.Bordered ? 2 * s.stroke() : 0;
+      const QRect inner = item.area.adjusted(border, border / 2, -border, -border / 2);
+      int align = c.Alignment == Align::Center  ? Qt::AlignHCenter
+                  : c.Alignment == Align::Right ? Qt::AlignRight
+                                                : Qt::AlignLeft;
+      // Lamps show their caption in the middle; plain labels start at the top.
+      align |= c.Bordered || same(c.name, "SSPanel13") ? Qt::AlignVCenter : Qt::AlignTop;
+      QFont f = gameFont(c.font, s);
+      if (item.options.autoSize) {
+        item.flags = align | Qt::TextSingleLine | Qt::TextDontClip;
+        const QRect br = QFontMetrics(f).boundingRect(item.area, item.flags, text);
+        item.hit = text.isEmpty() ? item.area : br;
+        item.area = item.area.united(br);
+      } else {
+        item.flags = align | Qt::TextWordWrap;
+        // Smaller type rather than a clipped caption: one line may use the
+        // whole label, more lines must fit in it.
+        while (!text.isEmpty() && f.pixelSize() > 6) {
+          const QFontMetrics fm(f);
+          const QRect br = fm.boundingRect(inner, item.flags, text);
+          if (br.width() <= inner.width() && br.height() <= std::max(inner.height(), fm.height()))
+            break;
+          f.setPixelSize(f.pixelSize() - 1);
+        }
+        item.hit = item.area;
+        const QRect br = QFontMetrics(f).boundingRect(inner, item.flags, text);
+        item.area = item.area.united(br);
+      }
+      item.font = f;
+      return;
+    }
+    default:
+      item.area = s.rect(c.Left, c.Top, c.Width, c.Height);
+      // The manoeuvre-fuel bar draws its border one pixel around the outside too.
+      item.area.adjust(-s.stroke(), -s.stroke(), s.stroke(), s.stroke());
+      item.hit = s.rect(c.Left, c.Top, c.Width, c.Height);
+      return;
+  }
+}
+
+void FormWindow::syncSurface() {
+  if (!surface_ || surface_->revision() == surfaceRevision_) return;
+  surfaceRevision_ = surface_->revision();
+  const Scale& s = shell_.scale();
+  QRect area;
+  for (const PlottedPoint& p : surface_->points())
+    area = area.united(s.rect(p.x, p.y, TwipsPerPixel, TwipsPerPixel));
+  // Only the points that moved on are new; repaint where they were and are.
+  update(area.united(surfaceArea_));
+  surfaceArea_ = area;
+  surfacePoints_ = surface_->points();
+}
+
+// --- Painting ---------------------------------------------------------------
+
+void FormWindow::ensureBackground() {
+  const qreal dpr = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * dpr).toSize();
+  if (!background_.isNull() && background_.size() == pixels) return;
+  const QString key = QStringLiteral("%1/%2x%3/%4/%5")
+                          .arg(backgroundKey_)
+                          .arg(pixels.width())
+                          .arg(pixels.height())
+                          .arg(dpr)
+                          .arg(formShown_.BackColor);
+  auto& cache = backgroundCache();
+  auto it = cache.find(key);
+  if (it != cache.end()) {
+    background_ = *it;
+    return;
+  }
+  QPixmap pm(pixels);
+  pm.setDevicePixelRatio(dpr);
+  pm.fill(toQColor(formShown_.BackColor));
+  if (paintBackground_) {
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double k = shell_.scale().factor / TwipsPerPixel;
+    p.scale(k, k);
+    paintBackground_(p);
+  }
+  if (!backgroundKey_.isEmpty()) cache.insert(key, pm);
+  background_ = pm;
+}
+
+void FormWindow::paintEvent(QPaintEvent* e) {
+  ensureBackground();
+  QPainter p(this);
+  const QRect clip = e->rect();
+  p.drawPixmap(clip, background_,
+               QRectF(QPointF(clip.topLeft()) * background_.devicePixelRatioF(),
+                      QSizeF(clip.size()) * background_.devicePixelRatioF()));
+  if (!surfacePoints_.empty() && clip.intersects(surfaceArea_)) {
+    const Scale& s = shell_.scale();
+    for (const PlottedPoint& pt : surfacePoints_)
+      p.fillRect(s.rect(pt.x, pt.y, TwipsPerPixel, TwipsPerPixel), toQColor(pt.color));
+  }
+  for (const Item& item : items_) {
+    if (item.widget || item.firstShow || !item.shown.Visible) continue;
+    if (!clip.intersects(item.area)) continue;
+    paintItem(p, item);
+  }
+}
+
+void FormWindow::paintItem(QPainter& p, const Item& item) const {
+  const Control& c = item.shown;
+  const Scale& s = shell_.scale();
+  const int one = s.stroke();
+  switch (c.kind) {
+    case ControlKind::Label: {
+      const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
+      if (!c.Transparent) p.fillRect(r, toQColor(c.BackColor));
+      if (c.Bordered && r.width() > 2 * one && r.height() > 2 * one) {
+        // A sunken edge, as the lamps of the panel have.
+        p.fillRect(QRect(r.left(), r.top(), r.width(), one), QColor(64, 64, 64));
+        p.fillRect(QRect(r.left(), r.top(), one, r.height()), QColor(64, 64, 64));
+        p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), QColor(236, 236, 236));
+        p.fillRect(QRect(r.right() - one + 1, r.top(), one, r.height()), QColor(236, 236, 236));
+      }
+      if (c.Caption.empty()) return;
+      const int border = c.Bordered ? 2 * one : 0;
+      p.setFont(item.font);
+      p.setPen(c.Enabled ? toQColor(c.ForeColor) : QColor(128, 128, 128));
+      p.drawText(r.adjusted(border, border / 2, -border, -border / 2), item.flags,
+                 QString::fromStdString(c.Caption));
+      return;
+    }
+    case ControlKind::Line: {
+      const int w = std::max(1, static_cast<int>(std::lround(c.LineWidth * s.factor)));
+      const QColor color = toQColor(c.ForeColor);
+      const int x1 = s.ipx(c.X1), y1 = s.ipx(c.Y1), x2 = s.ipx(c.X2), y2 = s.ipx(c.Y2);
+      const int lo = (w - 1) / 2;  // a wide line spreads both ways from its axis
+      if (x1 == x2 || y1 == y2) {
+        const QRect r = QRect(QPoint(std::min(x1, x2) - lo, std::min(y1, y2) - lo),
+                              QPoint(std::max(x1, x2) - lo + w - 1, std::max(y1, y2) - lo + w - 1));
+        // The last pixel of a line is not drawn; a line of no length is a dot.
+        QRect body = r;
+        if (x1 == x2 && y1 != y2)
+          body.setBottom(body.bottom() - one);
+        else if (y1 == y2 && x1 != x2)
+          body.setRight(body.right() - one);
+        p.fillRect(body, color);
+        return;
+      }
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(color, w, Qt::SolidLine, Qt::FlatCap));
+      p.drawLine(QPointF(s.px(c.X1), s.px(c.Y1)), QPointF(s.px(c.X2), s.px(c.Y2)));
+      p.restore();
+      return;
+    }
+    case ControlKind::Shape: {
+      const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
+      if (r.width() <= 0 || r.height() <= 0) return;
+      if (same(c.name, "CMed1")) {
+        // Vertical hatching and border drawn "not merge pen": the bar shows as
+        // the inverse of its colours over the black gauge under it.
+        p.save();
+        p.setCompositionMode(QPainter::RasterOp_NotSourceAndNotDestination);
+        const QColor fill = toQColor(c.BackColor), edge = toQColor(c.ForeColor);
+        const int pitch = std::max(2, static_cast<int>(std::lround(8 * s.factor)));
+        const QRect in = r.adjusted(one, one, -one, -one);
+        for (int x = (in.left() + pitch - 1) / pitch * pitch; x <= in.right(); x += pitch)
+          p.fillRect(QRect(x, in.top(), std::min(one, in.right() - x + 1), in.height()), fill);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), one), edge);
+        p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), edge);
+        if (r.height() > 2 * one) {
+          p.fillRect(QRect(r.left(), r.top() + one, one, r.height() - 2 * one), edge);
+          if (r.width() > one)
+            p.fillRect(QRect(r.right() - one + 1, r.top() + one, one, r.height() - 2 * one), edge);
+        }
+        p.restore();
+        return;
+      }
+      p.fillRect(r, toQColor(c.BackColor));
+      p.fillRect(QRect(r.left(), r.top(), r.width(), one), toQColor(c.ForeColor));
+      p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), toQColor(c.ForeColor));
+      p.fillRect(QRect(r.left(), r.top(), one, r.height()), toQColor(c.ForeColor));
+      p.fillRect(QRect(r.right() - one + 1, r.top(), one, r.height()), toQColor(c.ForeColor));
+      return;
+    }
+    case ControlKind::Image: {
+      const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      if (same(c.name, "Image1")) {
+        look::paintBadge(p, QRectF(r), c.Value == 1);
+      } else if (same(c.name, "img1")) {
+        const int side = std::min(r.width(), r.height());
+        const qreal dpr = p.device()->devicePixelRatioF();
+        QImage icon = look::icon(static_cast<int>(std::lround(side * dpr)));
+        icon.setDevicePixelRatio(dpr);
+        p.drawImage(QRect(r.topLeft(), QSize(side, side)), icon);
+      }
+      p.restore();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// --- Mouse and keys ---------------------------------------------------------
+
+int FormWindow::itemAt(const QPoint& pos) const {
+  for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
+    const Item& it = items_[static_cast<size_t>(i)];
+    if (it.widget || it.firstShow || !takesMouse(it.shown.kind)) continue;
+    // Hidden and disabled light controls leave the mouse to what lies under them.
+    if (!it.shown.Visible || !it.shown.Enabled) continue;
+    if (it.hit.contains(pos)) return i;
+  }
+  return -1;
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent* e) {
+  const int i = itemAt(e->position().toPoint());
+  const Control* c = i >= 0 ? &items_[static_cast<size_t>(i)].shown : nullptr;
+  const Qt::CursorShape shape =
+      c && c->MousePointer == Pointer::Hand ? Qt::PointingHandCursor : Qt::ArrowCursor;
+  if (shape != cursor_) {
+    cursor_ = shape;
+    setCursor(shape);
+  }
+  if (mouseMoves_)
+    shell_.dispatch(c ? Event::mouseMove(id_, c->name, c->index) : Event::mouseMove(id_));
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* e) {
+  pressed_ = e->button() == Qt::LeftButton ? itemAt(e->position().toPoint()) : -2;
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton || pressed_ == -2) return;
+  const int i = itemAt(e->position().toPoint());
+  const int was = pressed_;
+  pressed_ = -2;
+  if (i != was) return;
+  if (i < 0) {
+    shell_.dispatch(Event::click(id_));
+  } else {
+    const Control& c = items_[static_cast<size_t>(i)].shown;
+    shell_.dispatch(Event::click(id_, c.name, c.index));
+  }
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  // The game closes its windows itself; the desktop's close request is
+  // passed on where the window has a close box, or quits from the start screen.
+  e->ignore();
+  if (id_ == Window::About)
+    shell_.dispatch(Event::close(id_));
+  else if (id_ == Window::StartScreen)
+    shell_.dispatch(Event::click(id_, "Command2"));
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+  // The about box's OK is its default and cancel button.
+  if (id_ == Window::About &&
+      (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)) {
+    shell_.dispatch(Event::click(id_, "cmdOK"));
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+// --- Lookup -----------------------------------------------------------------
+
+const FormWindow::Item* FormWindow::find(std::string_view name, int index) const {
+  for (const Item& it : items_)
+    if (same(name, it.shown.name) && it.shown.index == index) return &it;
+  return nullptr;
+}
+
+QRect FormWindow::controlRect(std::string_view name, int index) const {
+  if (view_ && picture_ && same(name, picture_->name)) return view_->geometry();
+  const Item* it = find(name, index);
+  if (!it) return QRect();
+  if (it->widget) return it->widget->geometry();
+  const Control& c = it->shown;
+  if (c.kind == ControlKind::Line) return it->area;
+  return shell_.scale().rect(c.Left, c.Top, c.Width, c.Height);
+}
+
+QWidget* FormWindow::controlWidget(std::string_view name, int index) const {
+  if (view_ && picture_ && same(name, picture_->name)) return view_;
+  const Item* it = find(name, index);
+  return it ? it->widget : nullptr;
+}
+
+}  // namespace velorim::game

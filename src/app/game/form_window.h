@@ -1,0 +1,114 @@
+#pragma once
+// One of the game's windows as the player sees it: a mirror of a core window
+// and its controls. Light controls (labels, lines, shapes, images) are painted
+// over the background; buttons, check boxes, the log and the view are real
+// widgets. sync() compares each control with the copy last shown and updates
+// only what changed.
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "panel/control.h"
+#include "panel/surface.h"
+#include "scale.h"
+#include "screens/program.h"
+
+namespace velorim::game {
+
+class GameShell;
+class ViewWidget;
+
+struct ItemOptions {
+  bool autoSize = false;  // the label grows to its text instead of wrapping
+};
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  FormWindow(GameShell& shell, Window id, Control& form, Qt::WindowFlags flags);
+  ~FormWindow() override;
+
+  Window id() const { return id_; }
+  // Controls in z-order: painted ones in this order, real ones above them.
+  void add(Control& c, ItemOptions options = {});
+  // The external view with the two controls inside it and its star pixels.
+  void addView(Control& picture, Control& image, Control& overlay, const ViewSurface& stars,
+               const QImage& earth);
+  // Points the game plots on the window itself (the radar's meteors).
+  void setSurface(const CockpitSurface* surface) { surface_ = surface; }
+  // The background picture, painted in twips; cached at the window's size.
+  void setBackground(std::function<void(QPainter&)> paint, const QString& cacheKey);
+  // Mouse moves over the window and its light controls go to the game.
+  void setMouseMovesToGame(bool on) { mouseMoves_ = on; }
+
+  // Shows what changed since the last call. `placed` tells whether the window
+  // already has its screen position.
+  void sync();
+
+  // For tests and screenshots: where a control is, in this window's pixels.
+  QRect controlRect(std::string_view name, int index = -1) const;
+  QWidget* controlWidget(std::string_view name, int index = -1) const;
+  ViewWidget* view() const { return view_; }
+  const Control& shownForm() const { return formShown_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  struct Item {
+    Control* live = nullptr;
+    Control shown;
+    ItemOptions options;
+    QWidget* widget = nullptr;  // null: painted by the window
+    QRect area;                 // what painting it may touch
+    QRect hit;                  // where it takes the mouse
+    QFont font;                 // fitted to its room
+    int flags = 0;              // text layout
+    bool firstShow = true;
+  };
+
+  void showItem(Item& item);
+  void layOut(Item& item);
+  void paintItem(QPainter& p, const Item& item) const;
+  void syncForm();
+  void syncSurface();
+  int itemAt(const QPoint& pos) const;  // -1: the window's own background
+  void ensureBackground();
+  const Item* find(std::string_view name, int index) const;
+
+  GameShell& shell_;
+  Window id_;
+  Control* form_;
+  Control formShown_;
+  bool formFirst_ = true;
+  std::vector<Item> items_;
+
+  ViewWidget* view_ = nullptr;
+  Control* picture_ = nullptr;
+  Control* image_ = nullptr;
+  Control* overlay_ = nullptr;
+  const ViewSurface* stars_ = nullptr;
+
+  const CockpitSurface* surface_ = nullptr;
+  std::vector<PlottedPoint> surfacePoints_;
+  uint64_t surfaceRevision_ = ~uint64_t{0};
+  QRect surfaceArea_;
+
+  std::function<void(QPainter&)> paintBackground_;
+  QString backgroundKey_;
+  QPixmap background_;
+
+  QWidget* blocker_ = nullptr;  // takes the mouse while the window is disabled
+  bool mouseMoves_ = false;
+  int pressed_ = -2;  // item under a pressed button; -1 the background, -2 none
+  Qt::CursorShape cursor_ = Qt::ArrowCursor;
+};
+
+}  // namespace velorim::game

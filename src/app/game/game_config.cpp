@@ -1,0 +1,55 @@
+#include "game_config.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStyleFactory>
+#include <cstdlib>
+
+#include "look.h"
+#include "scale.h"
+
+#ifndef VELORIM_LINK_EMAIL
+#define VELORIM_LINK_EMAIL "mailto:contato@example.com"
+#endif
+#ifndef VELORIM_LINK_WEB
+#define VELORIM_LINK_WEB "https://velorim.example.org/"
+#endif
+#ifndef VELORIM_LINK_MORE
+#define VELORIM_LINK_MORE "https://www.example.net/jogos/"
+#endif
+
+namespace velorim::game {
+
+ProgramConfig gameConfig(bool systemLocale) {
+  ProgramConfig c;
+  c.links = {VELORIM_LINK_EMAIL, VELORIM_LINK_WEB, VELORIM_LINK_MORE};
+  if (systemLocale) {
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() < 128)
+      c.decimalSeparator = static_cast<char>(point[0].unicode());
+  }
+  return c;
+}
+
+void setUpApplication() {
+  // One look on every desktop, close to the classic controls the panel was drawn around.
+  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+    QApplication::setStyle(fusion);
+  installFontSubstitutions();
+  QApplication::setWindowIcon(look::iconSet());
+}
+
+void useOffscreenUnlessSet() {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+    const QString dir = QDir::tempPath() + QStringLiteral("/velorim-runtime-") +
+                        QString::number(QCoreApplication::applicationPid());
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
+  }
+}
+
+}  // namespace velorim::game

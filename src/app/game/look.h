@@ -1,0 +1,22 @@
+#pragma once
+// The game's pictures: the artwork library when it is built, plain stand-ins
+// otherwise, so the game runs either way.
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+
+namespace velorim::game::look {
+
+// Backgrounds, painted in twips (the painter is already scaled).
+void paintCockpit(QPainter& p);
+void paintStartScreen(QPainter& p);
+void paintControlPanel(QPainter& p);
+void paintBadge(QPainter& p, const QRectF& r, bool bright);
+
+// The Earth disc on black, at about `pixels`; cached.
+QImage earth(const QSize& pixels);
+QImage icon(int size);
+QIcon iconSet();
+
+}  // namespace velorim::game::look

@@ -1,0 +1,56 @@
+#include "scale.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velorim::game {
+
+int Scale::ipx(double twips) const {
+  return static_cast<int>(std::lround(px(twips)));
+}
+
+QRect Scale::rect(double left, double top, double width, double height) const {
+  const int x0 = ipx(left), y0 = ipx(top);
+  return QRect(x0, y0, ipx(left + width) - x0, ipx(top + height) - y0);
+}
+
+QSize Scale::size(double width, double height) const {
+  return QSize(ipx(width), ipx(height));
+}
+
+int Scale::stroke() const {
+  return std::max(1, static_cast<int>(std::lround(factor)));
+}
+
+double pickScale(const QSize& available, const QSizeF& twips, const QSize& frame) {
+  double best = 1;
+  for (double f = 1; f <= 8; f += 0.25) {
+    const double w = twips.width() * f / TwipsPerPixel + frame.width();
+    const double h = twips.height() * f / TwipsPerPixel + frame.height();
+    if (w <= available.width() && h <= available.height()) best = f;
+  }
+  return best;
+}
+
+void installFontSubstitutions() {
+  // Liberation Sans has Arial's metrics, so the captions keep the widths they
+  // were laid out for; Verdana's wide face is closest to DejaVu Sans.
+  const QStringList sans = {"Liberation Sans", "DejaVu Sans"};
+  for (const char* face : {"MS Sans Serif", "Small Fonts", "Tahoma", "Arial"})
+    QFont::insertSubstitutions(face, sans);
+  QFont::insertSubstitutions("Verdana", {"DejaVu Sans", "Liberation Sans"});
+}
+
+QFont gameFont(const Font& font, const Scale& scale) {
+  QFont f(QString::fromStdString(font.name));
+  f.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0 * scale.factor))));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  return f;
+}
+
+}  // namespace velorim::game

@@ -1,0 +1,357 @@
+#include "shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <climits>
+
+#include "form_window.h"
+#include "keys.h"
+#include "look.h"
+#include "widgets.h"
+#include "windows.h"
+
+#ifdef VELORIM_HAVE_AUDIO
+#include "audio/sound_player.h"
+#endif
+
+namespace velorim::game {
+
+namespace {
+
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The window frame the desktop adds around the cockpit, before it is shown.
+const QSize kFrameGuess(16, 48);
+// The cockpit's size once loaded, which the scale has to fit.
+const QSizeF kCockpitTwips(9570, 7140);
+
+}  // namespace
+
+// --- QtPlatform -------------------------------------------------------------
+
+QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
+    : shell_(shell), options_(options) {
+#ifdef VELORIM_HAVE_AUDIO
+  if (options.sound) player_ = std::make_unique<audio::SoundPlayer>();
+#endif
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIcon icon) {
+  if (options_.record || options_.answerBoxes) RecordingPlatform::messageBox(title, text, icon);
+  if (options_.answerBoxes) return;
+  // The player sees the state that led to the box while it is up.
+  shell_.sync();
+  QMessageBox box(shell_.topWindow());
+  box.setWindowTitle(qs(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(qs(text));
+  switch (icon) {
+    case BoxIcon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case BoxIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case BoxIcon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case BoxIcon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void QtPlatform::playSound(std::string_view name) {
+  if (options_.record) RecordingPlatform::playSound(name);
+#ifdef VELORIM_HAVE_AUDIO
+  if (player_) player_->play(name);
+#endif
+}
+
+void QtPlatform::focus(FocusTarget target) {
+  if (options_.record) RecordingPlatform::focus(target);
+  shell_.requestFocus(target);
+}
+
+void QtPlatform::setScreenPointer(ScreenPointer p) {
+  RecordingPlatform::setScreenPointer(p);
+  shell_.setHourglass(p == ScreenPointer::Hourglass);
+}
+
+int QtPlatform::openAddress(std::string_view address) {
+  if (options_.record || options_.answerBoxes) RecordingPlatform::openAddress(address);
+  if (options_.answerBoxes) return openResult;
+  // Shell-style results: above 32 is success; 31 is "no program for it".
+  constexpr int kOpened = 42, kNoAssociation = 31;
+  const QUrl url(qs(address), QUrl::StrictMode);
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || !(scheme == "http" || scheme == "https" || scheme == "mailto"))
+    return kNoAssociation;
+  return QDesktopServices::openUrl(url) ? kOpened : kNoAssociation;
+}
+
+ScreenSize QtPlatform::screenSize() const {
+  if (options_.scriptScreen) return RecordingPlatform::screenSize();
+  return shell_.screenTwips();
+}
+
+// --- GameShell --------------------------------------------------------------
+
+GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
+  screen_ = options_.screen;
+  if (screen_.isEmpty()) {
+    if (QScreen* s = QGuiApplication::primaryScreen()) screen_ = s->availableGeometry();
+    if (screen_.isEmpty()) screen_ = QRect(0, 0, 1920, 1080);
+  }
+  scale_.factor =
+      options_.scale > 0 ? options_.scale : pickScale(screen_.size(), kCockpitTwips, kFrameGuess);
+
+  platform_ = std::make_unique<QtPlatform>(*this, options_);
+  uint64_t seed = options_.seed;
+  if (seed == 0)
+    seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+  program_ =
+      std::make_unique<Program>(*platform_, std::make_unique<SeededRandom>(seed), options_.config);
+
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, [this] { onTimer(); });
+  elapsed_.start();
+  qApp->installEventFilter(this);
+}
+
+GameShell::~GameShell() {
+  qApp->removeEventFilter(this);
+  timer_.stop();
+  for (size_t i = 0; i < slots_.size(); ++i) delete slots_[i].window;
+  if (hourglass_) QGuiApplication::restoreOverrideCursor();
+}
+
+void GameShell::start() {
+  setClock();
+  program_->start();
+  sync();
+  // The cockpit's pictures are the costly ones: make them while the player
+  // looks at the start screen.
+  if (options_.realTime) QTimer::singleShot(50, this, [this] { prewarm(); });
+}
+
+void GameShell::prewarm() {
+  earthForScale(scale_.factor, qApp->devicePixelRatio());
+}
+
+void GameShell::setClock() {
+  if (options_.realTime) program_->clock.set(elapsed_.elapsed());
+}
+
+void GameShell::dispatch(const Event& e) {
+  setClock();
+  program_->dispatch(e);
+  sync();
+  arm();
+}
+
+void GameShell::advance(int64_t ms) {
+  program_->advanceTo(program_->clock.now() + ms);
+  sync();
+}
+
+// One single-shot timer, armed for the next tick the game has due.
+void GameShell::arm() {
+  if (!options_.realTime || quit_) return;
+  if (program_->busy()) return;  // the handler's caller arms it again
+  const std::optional<int64_t> due = program_->nextDue();
+  if (!due) {
+    timer_.stop();
+    return;
+  }
+  const int64_t delay = *due - elapsed_.elapsed();
+  // Never 0: a late tick is delivered on the next turn of the event loop.
+  timer_.start(static_cast<int>(std::clamp<int64_t>(delay, 1, INT_MAX)));
+}
+
+void GameShell::onTimer() {
+  if (program_->busy()) return;  // a handler's box is up; armed again after it
+  setClock();
+  program_->deliverDueTicks();
+  sync();
+  arm();
+}
+
+// --- Windows ----------------------------------------------------------------
+
+void GameShell::sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  Program& p = *program_;
+  if (!p.running) {
+    for (int w = 0; w < 4; ++w) drop(static_cast<Window>(w));
+    timer_.stop();
+    syncing_ = false;
+    if (!quit_) {
+      quit_ = true;
+      emit quitRequested();
+    }
+    return;
+  }
+  // Created in this order, so the later windows open above the earlier ones.
+  syncSlot(Window::StartScreen, p.form3 ? &*p.form3 : nullptr, p.form3 ? &p.form3->Form : nullptr);
+  syncSlot(Window::Cockpit, p.cockpit.get(), p.cockpit ? &p.cockpit->Form1 : nullptr);
+  syncSlot(Window::ControlPanel, p.form2 ? &*p.form2 : nullptr, p.form2 ? &p.form2->Form : nullptr);
+  syncSlot(Window::About, p.about ? &*p.about : nullptr, p.about ? &p.about->Form : nullptr);
+
+  if (pendingFocus_) {
+    FormWindow* cockpit = window(Window::Cockpit);
+    if (cockpit && cockpit->isVisible()) {
+      if (*pendingFocus_ == FocusTarget::View && cockpit->view() && cockpit->view()->isEnabled())
+        cockpit->view()->setFocus(Qt::OtherFocusReason);
+      else if (*pendingFocus_ == FocusTarget::CockpitWindow)
+        cockpit->activateWindow();
+    }
+    pendingFocus_.reset();
+  }
+  if (restorePointer_) {
+    restorePointer_ = false;
+    if (hourglass_) {
+      hourglass_ = false;
+      QGuiApplication::restoreOverrideCursor();
+    }
+  }
+  syncing_ = false;
+}
+
+void GameShell::syncSlot(Window w, const void* core, Control* form) {
+  Slot& slot = slots_[static_cast<size_t>(w)];
+  if (slot.window && slot.core != core) drop(w);
+  if (!core) return;
+  if (!slot.window) {
+    if (!form->Visible) return;
+    slot.window = create(w);
+    slot.core = core;
+  }
+  slot.window->sync();
+}
+
+FormWindow* GameShell::create(Window w) {
+  Program& p = *program_;
+  FormWindow* win = nullptr;
+  switch (w) {
+    case Window::StartScreen:
+      win = makeStartScreen(*this, *p.form3);
+      break;
+    case Window::Cockpit:
+      win = makeCockpit(*this, *p.cockpit);
+      break;
+    case Window::ControlPanel:
+      win = makeControlPanel(*this, *p.form2);
+      break;
+    case Window::About:
+      win = makeAbout(*this, *p.about);
+      break;
+  }
+  // The control panel stays over the cockpit and the about box over the
+  // panel, without taking a place in the task bar.
+  auto keepOver = [win](FormWindow* owner) {
+    if (!owner) return;
+    win->winId();
+    owner->winId();
+    win->windowHandle()->setTransientParent(owner->windowHandle());
+  };
+  if (w == Window::ControlPanel) keepOver(window(Window::Cockpit));
+  if (w == Window::About) {
+    keepOver(window(Window::ControlPanel));
+    win->setWindowModality(Qt::ApplicationModal);
+  }
+  return win;
+}
+
+void GameShell::drop(Window w) {
+  Slot& slot = slots_[static_cast<size_t>(w)];
+  if (!slot.window) return;
+  // Later: the window may be the one whose button is still on the stack.
+  slot.window->hide();
+  slot.window->deleteLater();
+  slot.window = nullptr;
+  slot.core = nullptr;
+}
+
+QWidget* GameShell::topWindow() const {
+  for (Window w : {Window::About, Window::ControlPanel, Window::Cockpit, Window::StartScreen})
+    if (FormWindow* win = window(w); win && win->isVisible()) return win;
+  return nullptr;
+}
+
+ScreenSize GameShell::screenTwips() const {
+  return ScreenSize{scale_.twips(screen_.width()), scale_.twips(screen_.height())};
+}
+
+QPoint GameShell::toScreen(double left, double top, const QSize& frame) const {
+  int x = screen_.x() + scale_.ipx(left);
+  int y = screen_.y() + scale_.ipx(top);
+  if (options_.scriptScreen) return QPoint(x, y);
+  // Keep the whole window, frame included, on the desktop.
+  x = std::max(screen_.left(), std::min(x, screen_.x() + screen_.width() - frame.width()));
+  y = std::max(screen_.top(), std::min(y, screen_.y() + screen_.height() - frame.height()));
+  return QPoint(x, y);
+}
+
+void GameShell::requestFocus(FocusTarget target) {
+  pendingFocus_ = target;
+}
+
+void GameShell::setHourglass(bool on) {
+  if (on) {
+    restorePointer_ = false;
+    if (!hourglass_) {
+      hourglass_ = true;
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+  } else {
+    // Back to the arrow once the windows show what the game did.
+    restorePointer_ = true;
+  }
+}
+
+// --- Key preview ------------------------------------------------------------
+
+bool GameShell::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  FormWindow* cockpit = window(Window::Cockpit);
+  if (!cockpit) return false;
+  // A key goes first to the focused control and climbs to its parents from
+  // there; the cockpit sees it once, at its first stop.
+  QWidget* first = cockpit->focusWidget() ? cockpit->focusWidget() : cockpit;
+  if (watched != first) return false;
+  // A disabled cockpit takes no keys at all.
+  if (!cockpit->shownForm().Enabled) return true;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int code = windowsKeyCode(*key);
+  if (code == 0) return false;
+  if (type == QEvent::KeyPress) {
+    dispatch(Event::keyDown(code));
+  } else if (!key->isAutoRepeat()) {
+    // A held key repeats as release/press pairs; only the real release counts.
+    dispatch(Event::keyUp(code));
+  }
+  return false;
+}
+
+}  // namespace velorim::game

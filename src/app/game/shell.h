@@ -1,0 +1,131 @@
+#pragma once
+// The desktop game around the core: the program, the Qt platform services,
+// the four windows, the real-time driver and the key preview of the cockpit.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QRect>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "model/recording_platform.h"
+#include "scale.h"
+#include "screens/program.h"
+
+namespace velorim::audio {
+class SoundPlayer;
+}
+
+namespace velorim::game {
+
+class FormWindow;
+class GameShell;
+
+struct ShellOptions {
+  double scale = 0;          // 0: the largest at which the cockpit fits the screen
+  bool answerBoxes = false;  // boxes are answered at once instead of shown (velorim-shot)
+  bool record = false;       // remember boxes, sounds, focus and links (tools and tests)
+  bool realTime = true;      // false: the caller moves the game's time (advance)
+  bool sound = true;
+  bool scriptScreen = false;  // the screen size is the recording's, as a script sets it
+  uint64_t seed = 0;          // 0: from the clock
+  ProgramConfig config;
+  QRect screen;  // the desktop area to use; empty: the primary screen's available area
+};
+
+// The machine services the core asks for, done with Qt. It derives from the
+// recording platform so that tools can read back what the game asked for.
+class QtPlatform : public RecordingPlatform {
+ public:
+  QtPlatform(GameShell& shell, const ShellOptions& options);
+  ~QtPlatform() override;
+  void messageBox(std::string_view title, std::string_view text, BoxIcon icon) override;
+  void playSound(std::string_view name) override;
+  void focus(FocusTarget target) override;
+  void setScreenPointer(ScreenPointer p) override;
+  int openAddress(std::string_view address) override;
+  ScreenSize screenSize() const override;
+
+ private:
+  GameShell& shell_;
+  ShellOptions options_;
+  std::unique_ptr<audio::SoundPlayer> player_;
+};
+
+class GameShell : public QObject {
+  Q_OBJECT
+ public:
+  explicit GameShell(ShellOptions options = {});
+  ~GameShell() override;
+
+  // Opens the start screen.
+  void start();
+
+  Program& program() { return *program_; }
+  QtPlatform& platform() { return *platform_; }
+  const Scale& scale() const { return scale_; }
+  const ShellOptions& options() const { return options_; }
+
+  // Every click, key and mouse move of the windows reaches the game here.
+  void dispatch(const Event& e);
+  // Runs game code as a handler would run (tests and tools), then shows it.
+  template <typename F>
+  void run(F&& f) {
+    setClock();
+    program_->runAsHandler(std::forward<F>(f));
+    sync();
+    arm();
+  }
+  // Virtual time, when the shell does not run in real time.
+  void advance(int64_t ms);
+  // Shows the game's windows as they are now.
+  void sync();
+
+  FormWindow* window(Window w) const { return slots_[static_cast<size_t>(w)].window; }
+  // The window a modal box belongs over.
+  QWidget* topWindow() const;
+
+  // The desktop area in pixels, and in twips for the game.
+  QRect screenArea() const { return screen_; }
+  ScreenSize screenTwips() const;
+  QPoint toScreen(double left, double top, const QSize& frame) const;
+
+  void requestFocus(FocusTarget target);
+  void setHourglass(bool on);
+
+ signals:
+  void quitRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Slot {
+    FormWindow* window = nullptr;
+    const void* core = nullptr;  // the core object the window shows
+  };
+  void setClock();
+  void arm();
+  void onTimer();
+  void syncSlot(Window w, const void* core, Control* form);
+  FormWindow* create(Window w);
+  void drop(Window w);
+  void prewarm();
+
+  ShellOptions options_;
+  QRect screen_;
+  Scale scale_;
+  std::unique_ptr<QtPlatform> platform_;
+  std::unique_ptr<Program> program_;
+  std::array<Slot, 4> slots_{};
+  QTimer timer_;
+  QElapsedTimer elapsed_;
+  std::optional<FocusTarget> pendingFocus_;
+  bool hourglass_ = false;
+  bool restorePointer_ = false;
+  bool syncing_ = false;
+  bool quit_ = false;
+};
+
+}  // namespace velorim::game

@@ -1,0 +1,258 @@
+#include "widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+#include <cmath>
+
+namespace velorim::game {
+
+QColor toQColor(Color c) {
+  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                static_cast<int>((c >> 16) & 0xFF));
+}
+
+namespace {
+
+bool geometryChanged(const Control& a, const Control* b) {
+  return !b || a.Left != b->Left || a.Top != b->Top || a.Width != b->Width || a.Height != b->Height;
+}
+
+Qt::CursorShape cursorOf(Pointer p) {
+  switch (p) {
+    case Pointer::Hand:
+      return Qt::PointingHandCursor;
+    case Pointer::Hourglass:
+      return Qt::WaitCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+// What every real control shares: place, size, shown, enabled, pointer.
+void showCommon(QWidget* w, const Control& c, const Control* before, const Scale& scale) {
+  if (geometryChanged(c, before)) w->setGeometry(scale.rect(c.Left, c.Top, c.Width, c.Height));
+  if (!before || c.Enabled != before->Enabled) w->setEnabled(c.Enabled);
+  if (!before || c.MousePointer != before->MousePointer) w->setCursor(cursorOf(c.MousePointer));
+  if (!before || c.Visible != before->Visible) w->setVisible(c.Visible);
+}
+
+// The font at the scale, made smaller when the caption would not fit in `room`.
+QFont fittedFont(const Control& c, const Scale& scale, const QString& text, int room) {
+  QFont f = gameFont(c.font, scale);
+  QString plain = text;
+  plain.remove('&');
+  while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(plain) > room)
+    f.setPixelSize(f.pixelSize() - 1);
+  return f;
+}
+
+}  // namespace
+
+// --- GameButton -------------------------------------------------------------
+
+void GameButton::show(const Control& c, const Control* before, const Scale& scale) {
+  showCommon(this, c, before, scale);
+  const QString text = QString::fromStdString(c.Caption);
+  if (!before || c.Caption != before->Caption) setText(text);
+  if (!before || c.Caption != before->Caption || !(c.font == before->font) ||
+      geometryChanged(c, before))
+    setFont(fittedFont(c, scale, text, width() - 2 * scale.stroke() - 2));
+  if (!before || c.BackColor != before->BackColor || c.ForeColor != before->ForeColor) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Button, toQColor(c.BackColor));
+    pal.setColor(QPalette::Active, QPalette::ButtonText, toQColor(c.ForeColor));
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, toQColor(c.ForeColor));
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    setPalette(pal);
+  }
+}
+
+// --- GameCheckBox -----------------------------------------------------------
+
+GameCheckBox::GameCheckBox(QWidget* parent) : QAbstractButton(parent) {
+  setCheckable(true);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void GameCheckBox::show(const Control& c, const Control* before, const Scale& scale) {
+  scale_ = scale;
+  showCommon(this, c, before, scale);
+  if (!before || c.Value != before->Value) {
+    QSignalBlocker block(this);
+    setChecked(c.Value == 1);
+  }
+  if (!before || c.Caption != before->Caption || !(c.font == before->font) ||
+      geometryChanged(c, before)) {
+    setText(QString::fromStdString(c.Caption));
+    setFont(gameFont(c.font, scale));
+  }
+  shown_ = c;
+  update();
+}
+
+void GameCheckBox::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), toQColor(shown_.BackColor));
+  const int s = scale_.stroke();
+  const int box = std::min({static_cast<int>(std::lround(13 * scale_.factor)), height(), width()});
+  const QRect b(0, (height() - box) / 2, box, box);
+  // A sunken box: shadow above and left, light below and right.
+  p.fillRect(b, QColor(128, 128, 128));
+  p.fillRect(b.adjusted(s, s, 0, 0), QColor(255, 255, 255));
+  p.fillRect(b.adjusted(s, s, -s, -s), QColor(64, 64, 64));
+  p.fillRect(b.adjusted(s, s, -s, -s).adjusted(s, s, 0, 0), QColor(212, 208, 200));
+  const QRect inner = b.adjusted(2 * s, 2 * s, -s, -s);
+  p.fillRect(inner, isEnabled() ? QColor(255, 255, 255) : QColor(212, 208, 200));
+  if (isChecked() && inner.width() > 2) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(isEnabled() ? Qt::black : QColor(128, 128, 128), std::max(1.5, inner.width() / 6.0));
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    const QRectF r = QRectF(inner).adjusted(inner.width() * 0.2, inner.height() * 0.2,
+                                            -inner.width() * 0.2, -inner.height() * 0.2);
+    const QPointF pts[3] = {QPointF(r.left(), r.top() + r.height() * 0.5),
+                            QPointF(r.left() + r.width() * 0.35, r.bottom()),
+                            QPointF(r.right(), r.top())};
+    p.drawPolyline(pts, 3);
+    p.setRenderHint(QPainter::Antialiasing, false);
+  }
+  if (!text().isEmpty()) {
+    p.setFont(font());
+    p.setPen(isEnabled() ? toQColor(shown_.ForeColor) : QColor(128, 128, 128));
+    const QRect t = rect().adjusted(box + 4 * s, 0, 0, 0);
+    p.drawText(t, Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (hasFocus()) {
+      QRect f = p.fontMetrics().boundingRect(t, Qt::AlignLeft | Qt::AlignVCenter, text());
+      p.setPen(QPen(toQColor(shown_.ForeColor), 1, Qt::DotLine));
+      p.drawRect(f.adjusted(-1, 0, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
+    }
+  }
+}
+
+// --- LogBox -----------------------------------------------------------------
+
+LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setUndoRedoEnabled(false);
+  setFrameShape(QFrame::StyledPanel);
+  setFrameShadow(QFrame::Sunken);
+}
+
+void LogBox::show(const Control& c, const Control* before, const Scale& scale) {
+  showCommon(this, c, before, scale);
+  if (!before || c.MousePointer != before->MousePointer)
+    viewport()->setCursor(c.MousePointer == Pointer::Hand ? Qt::PointingHandCursor
+                                                          : Qt::ArrowCursor);
+  if (!before || !(c.font == before->font)) setFont(gameFont(c.font, scale));
+  if (!before || c.BackColor != before->BackColor || c.ForeColor != before->ForeColor) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(c.BackColor));
+    pal.setColor(QPalette::Text, toQColor(c.ForeColor));
+    // The selection looks the same with or without the focus.
+    pal.setColor(QPalette::Inactive, QPalette::Highlight,
+                 pal.color(QPalette::Active, QPalette::Highlight));
+    pal.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                 pal.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(pal);
+  }
+  if (before && c.Caption == before->Caption) return;
+  auto shown = [](const std::string& s) {
+    QString t = QString::fromStdString(s);
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+  };
+  const std::string old = before ? before->Caption : std::string();
+  const bool prepended = before && !old.empty() && c.Caption.size() > old.size() &&
+                         c.Caption.compare(c.Caption.size() - old.size(), old.size(), old) == 0;
+  if (!prepended) {
+    setPlainText(shown(c.Caption));
+    return;
+  }
+  // New entries go on top: insert them there, so a selection and the place
+  // the player scrolled to stay put.
+  QScrollBar* bar = verticalScrollBar();
+  const int at = bar->value();
+  const int blocks = document()->blockCount();
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::Start);
+  cursor.insertText(shown(c.Caption.substr(0, c.Caption.size() - old.size())));
+  if (at > 0) bar->setValue(at + document()->blockCount() - blocks);
+}
+
+// --- ViewWidget -------------------------------------------------------------
+
+ViewWidget::ViewWidget(QWidget* parent, QImage earth) : QWidget(parent), earth_(std::move(earth)) {
+  setFocusPolicy(Qt::ClickFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool ViewWidget::showView(const Control& picture, const Control& image, const Control& overlay,
+                          const ViewSurface& stars, const Scale& scale) {
+  const bool changed = !shownOnce_ || !(picture == picture_) || !(image == image_) ||
+                       !(overlay == overlay_) || stars.revision() != starsRevision_;
+  if (!changed) return false;
+  showCommon(this, picture, shownOnce_ ? &picture_ : nullptr, scale);
+  shownOnce_ = true;
+  picture_ = picture;
+  image_ = image;
+  overlay_ = overlay;
+  if (stars.revision() != starsRevision_) {
+    stars_ = stars.points();
+    starsRevision_ = stars.revision();
+  }
+  scale_ = scale;
+  update();
+  return true;
+}
+
+QRectF ViewWidget::unitRect(double l, double t, double w, double h) const {
+  const double k = picture_.ScaleMode == ScalePixels ? TwipsPerPixel : 1;
+  return QRectF(scale_.px(l * k), scale_.px(t * k), scale_.px(w * k), scale_.px(h * k));
+}
+
+void ViewWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), toQColor(picture_.BackColor));
+  if (image_.Visible && image_.Width > 0 && image_.Height > 0 && !earth_.isNull()) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(unitRect(image_.Left, image_.Top, image_.Width, image_.Height), earth_);
+  }
+  // A plotted point covers one pixel of the original screen.
+  const double unit = picture_.ScaleMode == ScalePixels ? 1 : TwipsPerPixel;
+  const int dot = scale_.stroke();
+  for (const PlottedPoint& pt : stars_) {
+    const double x = std::round(pt.x / unit), y = std::round(pt.y / unit);
+    p.fillRect(QRect(static_cast<int>(std::floor(x * scale_.factor)),
+                     static_cast<int>(std::floor(y * scale_.factor)), dot, dot),
+               toQColor(pt.color));
+  }
+  if (overlay_.Visible && overlay_.Width > 0 && overlay_.Height > 0) {
+    // The overlay is drawn "mask pen not": pen AND NOT screen, a red negative.
+    const QRect r = unitRect(overlay_.Left, overlay_.Top, overlay_.Width, overlay_.Height)
+                        .toAlignedRect()
+                        .intersected(rect());
+    p.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
+    p.fillRect(r, toQColor(overlay_.BackColor));
+  }
+}
+
+void ViewWidget::mousePressEvent(QMouseEvent* e) {
+  pressed_ = e->button() == Qt::LeftButton;
+  QWidget::mousePressEvent(e);
+}
+
+void ViewWidget::mouseReleaseEvent(QMouseEvent* e) {
+  if (pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    emit clicked();
+  pressed_ = false;
+}
+
+}  // namespace velorim::game

@@ -1,0 +1,82 @@
+#pragma once
+// The real controls of the game's windows: buttons, check boxes, the log and
+// the external view. Each shows a Control as the window last synced it.
+#include <QAbstractButton>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <vector>
+
+#include "panel/control.h"
+#include "panel/surface.h"
+#include "scale.h"
+
+namespace velorim::game {
+
+QColor toQColor(Color c);
+
+// A push button; the caption, colours and font follow its control.
+class GameButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit GameButton(QWidget* parent) : QPushButton(parent) {}
+  void show(const Control& c, const Control* before, const Scale& scale);
+};
+
+// A check box drawn at the window's scale (the toolkit's indicator would not grow).
+class GameCheckBox : public QAbstractButton {
+  Q_OBJECT
+ public:
+  explicit GameCheckBox(QWidget* parent);
+  void show(const Control& c, const Control* before, const Scale& scale);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+ private:
+  Control shown_;
+  Scale scale_;
+};
+
+// The log: read-only, with its scroll bar, and a selection that stays visible
+// when the log loses the focus.
+class LogBox : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit LogBox(QWidget* parent);
+  void show(const Control& c, const Control* before, const Scale& scale);
+};
+
+// The external view Picture1: black, the Earth image, the star pixels and the
+// overlay that shows a red negative of what lies under it.
+class ViewWidget : public QWidget {
+  Q_OBJECT
+ public:
+  ViewWidget(QWidget* parent, QImage earth);
+  // Returns true when the picture changed.
+  bool showView(const Control& picture, const Control& image, const Control& overlay,
+                const ViewSurface& stars, const Scale& scale);
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  // A rectangle in view units, in this widget's pixels.
+  QRectF unitRect(double l, double t, double w, double h) const;
+  Control picture_, image_, overlay_;
+  std::vector<PlottedPoint> stars_;
+  uint64_t starsRevision_ = ~uint64_t{0};
+  Scale scale_;
+  QImage earth_;
+  bool pressed_ = false;
+  bool shownOnce_ = false;
+};
+
+}  // namespace velorim::game
