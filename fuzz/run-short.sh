@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A short fuzzing run for the test command: builds the fuzz targets with
+# clang in build/fuzz and runs each for a share of VELORIM_FUZZ_SECONDS
+# (default 60). Fails on the first crash or broken invariant; skips when
+# clang is not installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-${VELORIM_FUZZ_SECONDS:-60}}"
+build=build/fuzz
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ not found, skipping the fuzz run (install clang to enable it)"
+  exit 0
+fi
+
+cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"${VELORIM_FUZZ_JOBS:-2}" \
+  --target velorim-fuzz-core velorim-fuzz-script velorim-fuzz-seeds >/dev/null
+
+# Seeds: the scenario files, as scripts and as player input.
+"$build/bin/velorim-fuzz-seeds" "$build/seeds/core" tests/scenarios/*.scn
+mkdir -p "$build/corpus/core" "$build/corpus/script" "$build/crashes"
+
+run() {  # NAME SECONDS DIRS...
+  local name="$1" time="$2"
+  shift 2
+  echo "fuzz: velorim-fuzz-$name for ${time}s"
+  if ! "$build/bin/velorim-fuzz-$name" -max_total_time="$time" -timeout=20 -rss_limit_mb=2048 \
+    -max_len=4096 -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" "$@" \
+    >"$build/$name.log" 2>&1; then
+    tail -n 60 "$build/$name.log"
+    echo "fuzz: velorim-fuzz-$name failed; the input is in $build/crashes/ (see $build/$name.log)."
+    echo "fuzz: replay it with $build/bin/velorim-fuzz-$name FILE" \
+      "(VELORIM_FUZZ_SCRIPT=1 prints the core input as a scenario)."
+    exit 1
+  fi
+  grep -E "^(stat::number_of_executed_units|#[0-9]+ +DONE)" "$build/$name.log" | sed 's/^/fuzz:   /'
+}
+
+core_time=$((seconds * 2 / 3))
+run core "$core_time" "$build/corpus/core" "$build/seeds/core"
+run script "$((seconds - core_time))" -dict=fuzz/script.dict "$build/corpus/script" tests/scenarios
+echo "fuzz: no crash, no broken invariant"
