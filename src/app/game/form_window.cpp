@@ -75,6 +75,9 @@ void FormWindow::add(Control& c, ItemOptions options) {
     default:
       break;
   }
+  if (item.widget)
+    item.widget->setObjectName(index < 0 ? QString::fromLatin1(name)
+                                         : QStringLiteral("%1(%2)").arg(name).arg(index));
   items_.push_back(std::move(item));
 }
 
@@ -85,6 +88,7 @@ void FormWindow::addView(Control& picture, Control& image, Control& overlay,
   overlay_ = &overlay;
   stars_ = &stars;
   view_ = new ViewWidget(this, earth);
+  view_->setObjectName(QString::fromLatin1(picture.name));
   GameShell* shell = &shell_;
   const Window win = id_;
   const char* name = picture.name;
@@ -136,8 +140,12 @@ void FormWindow::syncForm() {
     if (!f.Enabled && focusWidget()) focusWidget()->clearFocus();
   }
   formShown_ = f;
+  const bool first = formFirst_;
   formFirst_ = false;
   if (f.Visible != isVisible()) setVisible(f.Visible);
+  // The cockpit opens with the focus on the window, not on its first button:
+  // a space bar pressed before anything else belongs to the engine.
+  if (first && id_ == Window::Cockpit) setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::showItem(Item& item) {

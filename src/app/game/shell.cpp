@@ -222,8 +222,9 @@ void GameShell::sync() {
     if (cockpit && cockpit->isVisible()) {
       if (*pendingFocus_ == FocusTarget::View && cockpit->view() && cockpit->view()->isEnabled())
         cockpit->view()->setFocus(Qt::OtherFocusReason);
-      else if (*pendingFocus_ == FocusTarget::CockpitWindow)
-        cockpit->activateWindow();
+      else if (*pendingFocus_ == FocusTarget::CockpitWindow && QApplication::activeWindow() &&
+               QApplication::activeWindow() != cockpit)
+        cockpit->activateWindow();  // within the game only, never from another program
     }
     pendingFocus_.reset();
   }

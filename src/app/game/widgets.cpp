@@ -35,6 +35,10 @@ Qt::CursorShape cursorOf(Pointer p) {
 // What every real control shares: place, size, shown, enabled, pointer.
 void showCommon(QWidget* w, const Control& c, const Control* before, const Scale& scale) {
   if (geometryChanged(c, before)) w->setGeometry(scale.rect(c.Left, c.Top, c.Width, c.Height));
+  // A control that is disabled or hidden while it has the focus leaves it to
+  // the window itself; the toolkit would pass it on to the next button, where
+  // a space bar meant for the engine would press it.
+  if (w->window()->focusWidget() == w && (!c.Enabled || !c.Visible)) w->window()->setFocus();
   if (!before || c.Enabled != before->Enabled) w->setEnabled(c.Enabled);
   if (!before || c.MousePointer != before->MousePointer) w->setCursor(cursorOf(c.MousePointer));
   if (!before || c.Visible != before->Visible) w->setVisible(c.Visible);
