@@ -84,6 +84,7 @@ AboutBox::AboutBox() {
   lblApp = control(ControlKind::Label, "lblApp", "", 930, 120, 2475, 210);
   lblApp.font = Font{"Arial", 8.25f, true};
   lblApp.Alignment = Align::Left;
+  lblApp.Transparent = true;
   cmdOK = control(ControlKind::Button, "cmdOK", "OK", 3600, 4710, 1320, 360);
   cmdOK.font = kBold;
 
