@@ -1,0 +1,98 @@
+#pragma once
+// A game in flight with the radar sweeping and the star field running, for
+// the speed benchmark and the soak. Between chunks of game time the pod's
+// supplies are topped up so that it flies for as long as we like: energy,
+// air, the suit, the heat gauge, the hull and the log go back to safe values,
+// and the solar level is held below the radiation that would knock the radar
+// out. Everything else is the game as it plays.
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "model/cockpit.h"
+#include "model/platform.h"
+#include "numeric/random.h"
+#include "panel/colors.h"
+#include "panel/panel.h"
+#include "screens/program.h"
+
+namespace velorim::bench {
+
+// Answers every box at once and keeps nothing, so that what grows is the game.
+class QuietPlatform final : public Platform {
+ public:
+  void messageBox(std::string_view, std::string_view, BoxIcon) override { ++boxes; }
+  void playSound(std::string_view) override {}
+  void focus(FocusTarget) override {}
+  void setScreenPointer(ScreenPointer) override {}
+  int openAddress(std::string_view) override { return 42; }
+  ScreenSize screenSize() const override { return {}; }
+  int64_t boxes = 0;
+};
+
+class Flight {
+ public:
+  static constexpr int64_t kChunkMs = 1000;
+
+  explicit Flight(uint64_t seed = 1) : program_(platform_, std::make_unique<SeededRandom>(seed)) {
+    program_.start();
+    program_.dispatch(Event::click(Window::StartScreen, "Command1"));  // "Inicia"
+    program_.dispatch(Event::click(Window::Cockpit, "Command8"));      // eject
+    program_.dispatch(Event::click(Window::Cockpit, "SSRibbon1"));     // radar on
+    // The dimensional anomaly: the Earth slips out of the view on the next
+    // reentry tick, and the tick after that seeds the star field.
+    program_.runAsHandler([&] {
+      Control& earth = cockpit().p.Image6;
+      earth.Left = -(earth.Width + 2000);
+    });
+    run(kChunkMs);
+    if (!flying()) throw std::runtime_error("the pod did not reach flight with radar and stars");
+  }
+
+  // Advances game time chunk by chunk, topping up after each.
+  void run(int64_t ms) {
+    for (int64_t done = 0; done < ms; done += kChunkMs) {
+      program_.advanceTo(program_.clock.now() + std::min(kChunkMs, ms - done));
+      topUp();
+    }
+  }
+
+  // The game runs as it should: cockpit open, radar and star field ticking,
+  // and no box was ever shown (a death or the verdict would show one).
+  bool flying() const {
+    const Cockpit* c = program_.cockpit.get();
+    return c && c->t.Timer1.enabled() && c->t.Timer2.enabled() && c->t.Timer3.enabled() &&
+           platform_.boxes == 0;
+  }
+
+  Program& program() { return program_; }
+  Cockpit& cockpit() { return *program_.cockpit; }
+  int64_t now() const { return program_.clock.now(); }
+
+ private:
+  void topUp() {
+    if (!program_.cockpit) return;
+    program_.runAsHandler([&] {
+      Cockpit& c = cockpit();
+      c.v.Energy = 4000;
+      for (Control Panel::*tank : {&Panel::Line3, &Panel::Line4, &Panel::Line5}) {
+        c.p.*tank = design_.*tank;
+      }
+      c.v.OxygenWarned = false;
+      c.p.TrajAr = design_.TrajAr;
+      c.p.Line16 = design_.Line16;  // cool again: no heat events
+      if (c.v.SolarLevel > 40) c.v.SolarLevel = 40;
+      // The hull is mended, so meteors never add up to the third breach.
+      c.p.Line21.Visible = c.p.Line22.Visible = true;
+      c.p.Label24.BackColor = colors::LampOk;
+      if (c.p.Text1.Caption.size() > 20000) c.p.Text1.Caption.clear();
+    });
+  }
+
+  QuietPlatform platform_;
+  Program program_;
+  const Panel design_;  // the controls' design values
+};
+
+}  // namespace velorim::bench

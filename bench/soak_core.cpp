@@ -1,0 +1,124 @@
+// soak.core: one hour of game time in flight with the radar and the star
+// field running. Memory must not grow after the first minute, and what the
+// game plots must stay bounded.
+//
+// The one thing that does grow on purpose is the radar's trail: meteors are
+// plotted on the cockpit's surface and nothing wipes it during a game, so it
+// fills up, pixel by pixel, to at most the scope's size. Its storage is
+// measured and set apart; everything else must stay flat.
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <string>
+
+#include "flight.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELORIM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELORIM_ASAN 1
+#endif
+#endif
+
+namespace {
+
+constexpr int64_t kMinute = 60 * 1000;
+constexpr int kMinutes = 60;
+constexpr double kRssGrowth = 0.03;     // "a few percent"
+constexpr long kHeapSlack = 64 * 1024;  // the log's text reaching its longest
+constexpr size_t kViewPoints = 101;     // one frame: every star once
+// The radar plots meteors only on its scope: 70 x 120 pixels at most.
+constexpr size_t kScopePixels = 70 * 120;
+
+long peakRssKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+long heapInUse() {
+  return static_cast<long>(mallinfo2().uordblks);
+}
+
+// The heap that the cockpit surface holds, measured by copying it (a copy
+// is compact: its list has no room to grow).
+long surfaceHeap(const velorim::CockpitSurface& surface) {
+  const long before = heapInUse();
+  const velorim::CockpitSurface copy = surface;
+  const long held = heapInUse() - before;
+  return copy.points().empty() ? 0 : held;
+}
+
+struct Sample {
+  long peakRssKb, heap, surfaceHeap;
+  size_t surfacePoints;
+};
+
+// Memory is read before the surface is copied, so the copy is not counted.
+Sample sample(velorim::bench::Flight& flight) {
+  const velorim::CockpitSurface& s = flight.cockpit().p.surface;
+  return {peakRssKb(), heapInUse(), surfaceHeap(s), s.points().size()};
+}
+
+int fail(const std::string& why) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "soak.core: %s\n", why.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main() {
+  velorim::bench::Flight flight;
+  flight.run(kMinute - velorim::bench::Flight::kChunkMs);  // the start flew one chunk
+  const Sample first = sample(flight);
+
+  for (int minute = 2; minute <= kMinutes; ++minute) {
+    flight.run(kMinute);
+    if (!flight.flying()) return fail("the pod stopped flying at minute " + std::to_string(minute));
+    const size_t view = flight.cockpit().p.viewPixels.points().size();
+    if (view != kViewPoints)
+      return fail("the view holds " + std::to_string(view) + " points at minute " +
+                  std::to_string(minute));
+    const size_t surface = flight.cockpit().p.surface.points().size();
+    if (surface > kScopePixels)
+      return fail("the cockpit surface holds " + std::to_string(surface) + " points");
+  }
+  const Sample last = sample(flight);
+
+  // The trail's growth, with the room its point list doubles into and the
+  // old list it leaves behind when it moves.
+  const long trailKb = (last.surfaceHeap - first.surfaceHeap +
+                        2 * static_cast<long>((last.surfacePoints - first.surfacePoints) *
+                                              sizeof(velorim::PlottedPoint))) /
+                       1024;
+  std::printf(
+      "soak.core: %lld s of game time\n"
+      "  peak RSS: %ld KiB after 1 min, %ld KiB after %d min\n"
+      "  heap in use: %ld KiB after 1 min, %ld KiB after %d min\n"
+      "  radar trail: %zu points (%ld KiB) after 1 min, %zu points (%ld KiB) after %d min\n"
+      "  view: %zu points\n"
+      "  RSS allowed: %ld KiB (1 min + %.0f%% + %ld KiB of radar trail)\n",
+      static_cast<long long>(flight.now() / 1000), first.peakRssKb, last.peakRssKb, kMinutes,
+      first.heap / 1024, last.heap / 1024, kMinutes, first.surfacePoints, first.surfaceHeap / 1024,
+      last.surfacePoints, last.surfaceHeap / 1024, kMinutes,
+      flight.cockpit().p.viewPixels.points().size(),
+      static_cast<long>(first.peakRssKb * (1 + kRssGrowth)) + trailKb, kRssGrowth * 100, trailKb);
+#ifdef VELORIM_ASAN
+  // The sanitizer holds freed memory back on purpose: resident memory and
+  // heap counts say nothing about the game there.
+  std::printf("soak.core: memory checks skipped under AddressSanitizer\n");
+#else
+  const long heapGrowth = (last.heap - last.surfaceHeap) - (first.heap - first.surfaceHeap);
+  if (heapGrowth > kHeapSlack)
+    return fail("the heap grew by " + std::to_string(heapGrowth / 1024) +
+                " KiB besides the radar trail");
+  if (last.peakRssKb > static_cast<long>(first.peakRssKb * (1 + kRssGrowth)) + trailKb)
+    return fail("peak RSS grew from " + std::to_string(first.peakRssKb) + " KiB to " +
+                std::to_string(last.peakRssKb) + " KiB, the radar trail accounting for " +
+                std::to_string(trailKb) + " KiB");
+#endif
+  return 0;
+}
