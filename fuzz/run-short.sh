@@ -18,8 +18,9 @@ cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWit
 cmake --build "$build" -j"${VELORIM_FUZZ_JOBS:-2}" \
   --target velorim-fuzz-core velorim-fuzz-script velorim-fuzz-seeds >/dev/null
 
-# Seeds: the scenario files, as scripts and as player input.
-"$build/bin/velorim-fuzz-seeds" "$build/seeds/core" tests/scenarios/*.scn
+# Seeds: the scenario files and a few games of our own, as player input
+# and (the scenarios) as scripts.
+"$build/bin/velorim-fuzz-seeds" "$build/seeds/core" tests/scenarios/*.scn fuzz/seeds/*.scn
 mkdir -p "$build/corpus/core" "$build/corpus/script" "$build/crashes"
 
 run() {  # NAME SECONDS DIRS...
