@@ -1,0 +1,67 @@
+// The real-time driver: ticks on the wall clock, none while a handler's box
+// is up, and a late timer catching up with a single tick.
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include "gui_support.h"
+#include "systems/messages.h"
+
+namespace velorim::game::testing {
+namespace {
+
+using DriverTest = GuiTest;
+
+TEST_F(DriverTest, TicksArriveOnTheWallClock) {
+  restart(true);
+  startGame();
+  // Docked, the alert tick blinks the eject lamp every 500 ms.
+  int changes = 0;
+  Color last = cockpit().p.Label14.BackColor;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 1700) {
+    QTest::qWait(20);
+    if (cockpit().p.Label14.BackColor != last) {
+      last = cockpit().p.Label14.BackColor;
+      ++changes;
+    }
+  }
+  EXPECT_GE(changes, 2);
+  EXPECT_LE(changes, 4);
+}
+
+TEST_F(DriverTest, NoTickWhileAHandlersBoxIsUpThenOneLateTick) {
+  restart(true);
+  startGame();
+  Color atOpen = 0, atClose = 0;
+  SeenBox box;
+  box.holdMs = 1300;  // more than two blinks of the eject lamp
+  box.beforeClose = [&] { atClose = cockpit().p.Label14.BackColor; };
+  closeNextBox(&box);
+  shell->run([&] {
+    atOpen = cockpit().p.Label14.BackColor;
+    cockpit().messageBox("Uma caixa qualquer");
+  });
+  ASSERT_TRUE(box.seen);
+  EXPECT_EQ(atClose, atOpen);
+  // Afterwards the late alert tick comes at once, and only one.
+  QTest::qWait(150);
+  EXPECT_NE(cockpit().p.Label14.BackColor, atOpen);
+  const Color afterLate = cockpit().p.Label14.BackColor;
+  QTest::qWait(200);
+  EXPECT_EQ(cockpit().p.Label14.BackColor, afterLate);
+}
+
+TEST_F(DriverTest, NothingDueMeansNoTimerArmed) {
+  restart(true);
+  startGame();
+  shell->run([&] { cockpit().t.Timer10.disable(); });
+  EXPECT_FALSE(program().nextDue());
+  const Color lamp = cockpit().p.Label14.BackColor;
+  QTest::qWait(700);
+  EXPECT_EQ(cockpit().p.Label14.BackColor, lamp);
+}
+
+}  // namespace
+}  // namespace velorim::game::testing

@@ -1,0 +1,110 @@
+#include "gui_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace velorim::game::testing {
+
+void GuiTest::SetUp() {
+  restart(false);
+}
+
+void GuiTest::TearDown() {
+  shell.reset();
+  settle();
+}
+
+void GuiTest::restart(bool realTime) {
+  shell.reset();
+  settle();
+  ShellOptions o;
+  o.scale = 1;
+  o.record = true;
+  o.realTime = realTime;
+  o.sound = false;
+  o.seed = 7;
+  o.screen = QRect(0, 0, 1920, 1080);
+  shell = std::make_unique<GameShell>(o);
+  shell->start();
+  settle();
+}
+
+void GuiTest::settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+void GuiTest::clickAt(Window w, QPoint pos) {
+  FormWindow* f = win(w);
+  ASSERT_TRUE(f);
+  QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, pos);
+  settle();
+}
+
+void GuiTest::click(Window w, std::string_view control, int index) {
+  FormWindow* f = win(w);
+  ASSERT_TRUE(f);
+  const QRect r = f->controlRect(control, index);
+  ASSERT_FALSE(r.isEmpty()) << control;
+  clickAt(w, r.center());
+}
+
+void GuiTest::moveTo(Window w, QPoint pos) {
+  FormWindow* f = win(w);
+  ASSERT_TRUE(f);
+  QTest::mouseMove(f->windowHandle(), pos);
+  settle();
+}
+
+void GuiTest::key(Qt::Key k) {
+  FormWindow* f = win(Window::Cockpit);
+  ASSERT_TRUE(f);
+  QTest::keyClick(f->windowHandle(), k);
+  settle();
+}
+
+void GuiTest::startGame() {
+  click(Window::StartScreen, "Command1");
+  ASSERT_TRUE(program().cockpit);
+  ASSERT_TRUE(win(Window::Cockpit));
+}
+
+QColor GuiTest::pixel(Window w, QPoint pos) {
+  FormWindow* f = win(w);
+  if (!f) return QColor();
+  const QImage img = f->grab().toImage();
+  return img.pixelColor(pos * img.devicePixelRatio());
+}
+
+void closeNextBox(SeenBox* seen) {
+  auto* poll = new QTimer;
+  poll->setInterval(20);
+  auto tries = std::make_shared<int>(0);
+  QObject::connect(poll, &QTimer::timeout, [poll, seen, tries] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (!seen->seen && ++*tries > 250) poll->deleteLater();  // no box came: give up after 5 s
+      return;
+    }
+    if (!seen->seen) {
+      seen->seen = true;
+      *tries = 0;
+    }
+    if (++*tries * 20 < seen->holdMs) return;
+    if (seen->beforeClose) seen->beforeClose();
+    seen->title = box->windowTitle();
+    seen->text = box->text();
+    seen->icon = box->icon();
+    seen->buttons = static_cast<int>(box->buttons().size());
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    poll->deleteLater();
+  });
+  poll->start();
+}
+
+}  // namespace velorim::game::testing

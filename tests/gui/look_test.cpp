@@ -1,0 +1,133 @@
+// What the windows show: exact lamp colours, the view's red negative, the
+// scale and the fonts, and repaints limited to what changed.
+#include <QFontInfo>
+#include <QPaintEvent>
+
+#include "gui_support.h"
+#include "scale.h"
+#include "widgets.h"
+
+namespace velorim::game::testing {
+namespace {
+
+using LookTest = GuiTest;
+
+// Inside a lamp, clear of its border and of its centred caption.
+QPoint lampFace(FormWindow* w, std::string_view name) {
+  const QRect r = w->controlRect(name);
+  return QPoint(r.left() + 3, r.center().y());
+}
+
+TEST_F(LookTest, LampsShowTheirStoredColoursExactly) {
+  startGame();
+  FormWindow* w = win(Window::Cockpit);
+  EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label24")), QColor(0xC0, 0xFF, 0xC0));   // LampOk
+  EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "SSPanel5")), QColor(0x40, 0x40, 0x00));  // LampIdle
+  EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label19")), QColor(0x00, 0x40, 0x00));   // LampOff
+
+  shell->run([&] {
+    cockpit().p.Label27.BackColor = colors::LampDamaged;  // 0x00C0FFFF
+    cockpit().p.Label28.BackColor = colors::LampDestroyed;
+  });
+  settle();
+  EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label27")), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label28")), QColor(0xC0, 0x00, 0x00));
+
+  // The eject lamp blinks with the alert tick.
+  shell->advance(500);
+  settle();
+  const QRect eject = w->controlRect("Label14");
+  const QColor lit = pixel(Window::Cockpit, eject.center());
+  shell->advance(500);
+  settle();
+  const QColor dark = pixel(Window::Cockpit, eject.center());
+  EXPECT_NE(lit, dark);
+  EXPECT_TRUE(lit == QColor(0xFF, 0xFF, 0x80) || dark == QColor(0xFF, 0xFF, 0x80));
+}
+
+TEST_F(LookTest, TheOverlayIsARedNegativeOfTheView) {
+  startGame();
+  FormWindow* w = win(Window::Cockpit);
+  QWidget* view = w->controlWidget("Picture1");
+  ASSERT_TRUE(view);
+  const QImage before = view->grab().toImage();
+  shell->run([&] {
+    Control& s = cockpit().p.Shape1;
+    s.Left = 0;
+    s.Top = 0;
+    s.Width = cockpit().p.Picture1.Width;
+    s.Height = cockpit().p.Picture1.Height;
+    s.Visible = true;
+  });
+  settle();
+  const QImage after = view->grab().toImage();
+  int checked = 0;
+  for (int y = 5; y < before.height(); y += 17) {
+    for (int x = 5; x < before.width(); x += 23) {
+      const QColor b = before.pixelColor(x, y), a = after.pixelColor(x, y);
+      EXPECT_EQ(a, QColor(255 - b.red(), 0, 0)) << x << "," << y;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 50);
+}
+
+TEST_F(LookTest, ATickRepaintsOnlyWhatChanged) {
+  startGame();
+  click(Window::Cockpit, "Command8");
+  FormWindow* w = win(Window::Cockpit);
+  settle();
+  struct Counter : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+      return false;
+    }
+  } counter;
+  w->installEventFilter(&counter);
+  shell->advance(300);  // one reentry tick, among others
+  settle();
+  w->removeEventFilter(&counter);
+  EXPECT_FALSE(counter.painted.isEmpty());
+  int area = 0;
+  for (const QRect& r : counter.painted) area += r.width() * r.height();
+  EXPECT_LT(area, w->width() * w->height() / 5);
+}
+
+TEST_F(LookTest, LargestScaleThatFitsTheScreen) {
+  const QSizeF cockpit(9570, 7140);
+  const QSize frame(16, 48);
+  EXPECT_EQ(pickScale(QSize(1920, 1040), cockpit, frame), 2.0);
+  EXPECT_EQ(pickScale(QSize(1366, 728), cockpit, frame), 1.25);
+  EXPECT_EQ(pickScale(QSize(800, 600), cockpit, frame), 1.0);  // never below 1
+  EXPECT_EQ(pickScale(QSize(2560, 1400), cockpit, frame), 2.75);
+}
+
+TEST_F(LookTest, TheGameScalesItsWindowsAndFonts) {
+  ShellOptions o;
+  o.scale = 2;
+  o.realTime = false;
+  o.sound = false;
+  o.seed = 3;
+  o.screen = QRect(0, 0, 3840, 2160);
+  shell = std::make_unique<GameShell>(o);
+  shell->start();
+  startGame();
+  FormWindow* w = win(Window::Cockpit);
+  EXPECT_EQ(w->size(), QSize(1276, 952));
+  EXPECT_EQ(w->controlRect("Label24"), QRect(1004, 320, 236, 30));
+  EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label24")), QColor(0xC0, 0xFF, 0xC0));
+}
+
+TEST_F(LookTest, NamedFacesMapToInstalledFreeFonts) {
+  for (const char* face : {"MS Sans Serif", "Small Fonts", "Tahoma", "Verdana", "Arial"}) {
+    const QFont f = gameFont(Font{face, 8.25f}, Scale{1});
+    const QString family = QFontInfo(f).family();
+    EXPECT_TRUE(family == "Liberation Sans" || family == "DejaVu Sans")
+        << face << " -> " << family.toStdString();
+  }
+  EXPECT_EQ(gameFont(Font{"Arial", 8.25f}, Scale{2}).pixelSize(), 22);
+}
+
+}  // namespace
+}  // namespace velorim::game::testing
