@@ -86,6 +86,8 @@ void checkGeometry(const Control& c) {
   const float values[] = {c.Left, c.Top, c.Width, c.Height, c.X1, c.Y1, c.X2, c.Y2};
   for (float v : values)
     if (std::isnan(v)) broken(std::string(c.name) + " has a coordinate that is not a number");
+  if (c.BackColor > 0x00FFFFFF || c.ForeColor > 0x00FFFFFF)
+    broken(std::string(c.name) + " has a colour outside 0x00BBGGRR");
   if (c.Width < 0 || c.Height < 0)
     broken(std::string(c.name) + " has a negative size (" + std::to_string(c.Width) + " x " +
            std::to_string(c.Height) + ")");
@@ -101,6 +103,8 @@ void checkVars(const CockpitVars& v) {
   for (const Star& s : v.Stars)
     if (std::isnan(s.X) || std::isnan(s.Y) || std::isnan(s.VX) || std::isnan(s.VY))
       broken("a star's position or speed is not a number");
+    else if (s.Color > 0x00FFFFFF)
+      broken("a star has a colour outside 0x00BBGGRR");
 }
 
 // Called after every dispatched event and after every instant of a wait.
