@@ -138,6 +138,7 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
 }
 
 GameShell::~GameShell() {
+  if (earth_.valid()) earth_.wait();  // never leave a worker painting past the application
   qApp->removeEventFilter(this);
   timer_.stop();
   for (size_t i = 0; i < slots_.size(); ++i) delete slots_[i].window;
@@ -150,11 +151,12 @@ void GameShell::start() {
   sync();
   // The cockpit's pictures are the costly ones: make them while the player
   // looks at the start screen.
-  if (options_.realTime) QTimer::singleShot(50, this, [this] { prewarm(); });
+  if (options_.realTime) prewarm();
 }
 
 void GameShell::prewarm() {
-  earthForScale(scale_.factor, qApp->devicePixelRatio());
+  QScreen* screen = QGuiApplication::primaryScreen();
+  earth_ = prepareEarth(scale_.factor, screen ? screen->devicePixelRatio() : 1.0);
 }
 
 void GameShell::setClock() {

@@ -2,10 +2,12 @@
 // The desktop game around the core: the program, the Qt platform services,
 // the four windows, the real-time driver and the key preview of the cockpit.
 #include <QElapsedTimer>
+#include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QTimer>
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -121,6 +123,7 @@ class GameShell : public QObject {
   std::array<Slot, 4> slots_{};
   QTimer timer_;
   QElapsedTimer elapsed_;
+  std::shared_future<QImage> earth_;
   std::optional<FocusTarget> pendingFocus_;
   bool hourglass_ = false;
   bool restorePointer_ = false;
