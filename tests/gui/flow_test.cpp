@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QUrl>
 
 #include "gui_support.h"
@@ -56,6 +58,27 @@ TEST_F(FlowTest, SpaceAndArrowsReachTheCoreAsRealKeys) {
   key(Qt::Key_Space);
   EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, before + program().vars.ThrustStep);
   EXPECT_TRUE(program().cockpit->t.Timer5.enabled());  // "Naveg." restarts the readouts
+  // and, as most buttons do, hands the keyboard to the view
+  EXPECT_EQ(win(Window::Cockpit)->focusWidget(), win(Window::Cockpit)->controlWidget("Picture1"));
+}
+
+TEST_F(FlowTest, TheLogKeepsTheSelectionWhenNewEntriesArrive) {
+  startGame();
+  auto* log = qobject_cast<QPlainTextEdit*>(win(Window::Cockpit)->controlWidget("Text1"));
+  ASSERT_TRUE(log);
+  EXPECT_TRUE(log->isReadOnly());
+  EXPECT_EQ(log->toPlainText(), "* Cordão umbilical ativado e funcional\n");
+  QTextCursor c = log->textCursor();
+  c.setPosition(2);
+  c.setPosition(8, QTextCursor::KeepAnchor);
+  log->setTextCursor(c);
+  ASSERT_EQ(log->textCursor().selectedText(), "Cordão");
+  shell->run([&] { postMessage(cockpit(), "Ejeção realizada, em curso para a Terra."); });
+  EXPECT_TRUE(log->toPlainText().startsWith("* Ejeção realizada"));
+  EXPECT_EQ(log->textCursor().selectedText(), "Cordão");
+  // Shown with or without the focus.
+  EXPECT_EQ(log->palette().color(QPalette::Inactive, QPalette::Highlight),
+            log->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 TEST_F(FlowTest, AutoRepeatedReleasesDoNotLetGoOfAHeldKey) {
@@ -100,9 +123,15 @@ TEST_F(FlowTest, ControlPanelHelpFastModeAndFinalizar) {
   FormWindow* panel = win(Window::ControlPanel);
   ASSERT_TRUE(panel);
   EXPECT_FALSE(cockpit().Form1.Enabled);
-  // The panel opens at the cockpit's top + 5220 and left + 5685 twips.
-  const QPoint corner = win(Window::Cockpit)->pos();
-  EXPECT_EQ(panel->pos() - corner, QPoint(379, 348));
+  // The panel opens at the cockpit's top + 5220 and left + 5685 twips, also
+  // after the player has moved the cockpit.
+  EXPECT_EQ(panel->pos() - win(Window::Cockpit)->pos(), QPoint(379, 348));
+  clickAt(Window::ControlPanel, QPoint(5, 5));
+  win(Window::Cockpit)->move(win(Window::Cockpit)->pos() + QPoint(-100, 40));
+  click(Window::Cockpit, "Command7");
+  panel = win(Window::ControlPanel);
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->pos() - win(Window::Cockpit)->pos(), QPoint(379, 348));
 
   // The disabled cockpit takes no clicks and no keys.
   const double speed = program().vars.ForwardSpeed;

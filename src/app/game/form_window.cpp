@@ -112,7 +112,6 @@ void FormWindow::sync() {
   }
   if (view_) view_->showView(*picture_, *image_, *overlay_, *stars_, shell_.scale());
   syncSurface();
-  blocker_->raise();
 }
 
 void FormWindow::syncForm() {
@@ -132,11 +131,12 @@ void FormWindow::syncForm() {
   if (!before || f.Left != before->Left || f.Top != before->Top || f.Width != before->Width ||
       f.Height != before->Height) {
     const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(0, 30);
-    move(shell_.toScreen(f.Left, f.Top, frame));
+    move(shell_.placeOf(id_, f, frame));
   }
   if (!before || f.Enabled != before->Enabled) {
     // The window keeps its looks while it takes no input, as a disabled form does.
     blocker_->setVisible(!f.Enabled);
+    blocker_->raise();
     if (!f.Enabled && focusWidget()) focusWidget()->clearFocus();
   }
   formShown_ = f;

@@ -305,14 +305,23 @@ ScreenSize GameShell::screenTwips() const {
   return ScreenSize{scale_.twips(screen_.width()), scale_.twips(screen_.height())};
 }
 
-QPoint GameShell::toScreen(double left, double top, const QSize& frame) const {
-  int x = screen_.x() + scale_.ipx(left);
-  int y = screen_.y() + scale_.ipx(top);
-  if (options_.scriptScreen) return QPoint(x, y);
-  // Keep the whole window, frame included, on the desktop.
-  x = std::max(screen_.left(), std::min(x, screen_.x() + screen_.width() - frame.width()));
-  y = std::max(screen_.top(), std::min(y, screen_.y() + screen_.height() - frame.height()));
-  return QPoint(x, y);
+QPoint GameShell::placeOf(Window w, const Control& form, const QSize& frame) const {
+  QPoint at(screen_.x() + scale_.ipx(form.Left), screen_.y() + scale_.ipx(form.Top));
+  if (options_.scriptScreen) return at;
+  // The control panel opens at its place on the cockpit, wherever the player
+  // has moved the cockpit since.
+  const FormWindow* cockpit = window(Window::Cockpit);
+  if (w == Window::ControlPanel && cockpit && program_->cockpit) {
+    const Control& f1 = program_->cockpit->Form1;
+    at += cockpit->pos() -
+          QPoint(screen_.x() + scale_.ipx(f1.Left), screen_.y() + scale_.ipx(f1.Top));
+  }
+  // The whole window, frame included, stays on the desktop.
+  at.setX(
+      std::max(screen_.left(), std::min(at.x(), screen_.x() + screen_.width() - frame.width())));
+  at.setY(
+      std::max(screen_.top(), std::min(at.y(), screen_.y() + screen_.height() - frame.height())));
+  return at;
 }
 
 void GameShell::requestFocus(FocusTarget target) {

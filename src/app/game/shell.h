@@ -91,7 +91,8 @@ class GameShell : public QObject {
   // The desktop area in pixels, and in twips for the game.
   QRect screenArea() const { return screen_; }
   ScreenSize screenTwips() const;
-  QPoint toScreen(double left, double top, const QSize& frame) const;
+  // Where a window goes on the desktop for the place the game gives it.
+  QPoint placeOf(Window w, const Control& form, const QSize& frame) const;
 
   void requestFocus(FocusTarget target);
   void setHourglass(bool on);
