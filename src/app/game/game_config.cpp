@@ -1,10 +1,12 @@
 #include "game_config.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QStyleFactory>
+
 #include <cstdlib>
 
 #include "look.h"
@@ -44,8 +46,8 @@ void setUpApplication() {
 void useOffscreenUnlessSet() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-    const QString dir = QDir::tempPath() + QStringLiteral("/velorim-runtime-") +
-                        QString::number(QCoreApplication::applicationPid());
+    const QString dir =
+        QDir::tempPath() + QStringLiteral("/velorim-runtime-") + QString::number(getuid());
     QDir().mkpath(dir);
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", dir.toLocal8Bit());
