@@ -2,10 +2,8 @@
 // field running. Memory must not grow after the first minute, and what the
 // game plots must stay bounded.
 //
-// The one thing that does grow on purpose is the radar's trail: meteors are
-// plotted on the cockpit's surface and nothing wipes it during a game, so it
-// fills up, pixel by pixel, to at most the scope's size. Its storage is
-// measured and set apart; everything else must stay flat.
+// The radar's trail fills the cockpit surface pixel by pixel all game long;
+// the surface takes its room when the cockpit opens, so even that is flat.
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -42,24 +40,13 @@ long heapInUse() {
   return static_cast<long>(mallinfo2().uordblks);
 }
 
-// The heap that the cockpit surface holds, measured by copying it (a copy
-// is compact: its list has no room to grow).
-long surfaceHeap(const velorim::CockpitSurface& surface) {
-  const long before = heapInUse();
-  const velorim::CockpitSurface copy = surface;
-  const long held = heapInUse() - before;
-  return copy.points().empty() ? 0 : held;
-}
-
 struct Sample {
-  long peakRssKb, heap, surfaceHeap;
+  long peakRssKb, heap;
   size_t surfacePoints;
 };
 
-// Memory is read before the surface is copied, so the copy is not counted.
 Sample sample(velorim::bench::Flight& flight) {
-  const velorim::CockpitSurface& s = flight.cockpit().p.surface;
-  return {peakRssKb(), heapInUse(), surfaceHeap(s), s.points().size()};
+  return {peakRssKb(), heapInUse(), flight.cockpit().p.surface.points().size()};
 }
 
 int fail(const std::string& why) {
@@ -88,37 +75,27 @@ int main() {
   }
   const Sample last = sample(flight);
 
-  // The trail's growth, with the room its point list doubles into and the
-  // old list it leaves behind when it moves.
-  const long trailKb = (last.surfaceHeap - first.surfaceHeap +
-                        2 * static_cast<long>((last.surfacePoints - first.surfacePoints) *
-                                              sizeof(velorim::PlottedPoint))) /
-                       1024;
+  const long allowedRssKb = static_cast<long>(first.peakRssKb * (1 + kRssGrowth));
   std::printf(
       "soak.core: %lld s of game time\n"
-      "  peak RSS: %ld KiB after 1 min, %ld KiB after %d min\n"
+      "  peak RSS: %ld KiB after 1 min, %ld KiB after %d min (allowed %ld KiB)\n"
       "  heap in use: %ld KiB after 1 min, %ld KiB after %d min\n"
-      "  radar trail: %zu points (%ld KiB) after 1 min, %zu points (%ld KiB) after %d min\n"
-      "  view: %zu points\n"
-      "  RSS allowed: %ld KiB (1 min + %.0f%% + %ld KiB of radar trail)\n",
+      "  radar trail: %zu points after 1 min, %zu points after %d min\n"
+      "  view: %zu points\n",
       static_cast<long long>(flight.now() / 1000), first.peakRssKb, last.peakRssKb, kMinutes,
-      first.heap / 1024, last.heap / 1024, kMinutes, first.surfacePoints, first.surfaceHeap / 1024,
-      last.surfacePoints, last.surfaceHeap / 1024, kMinutes,
-      flight.cockpit().p.viewPixels.points().size(),
-      static_cast<long>(first.peakRssKb * (1 + kRssGrowth)) + trailKb, kRssGrowth * 100, trailKb);
+      allowedRssKb, first.heap / 1024, last.heap / 1024, kMinutes, first.surfacePoints,
+      last.surfacePoints, kMinutes, flight.cockpit().p.viewPixels.points().size());
 #ifdef VELORIM_ASAN
   // The sanitizer holds freed memory back on purpose: resident memory and
   // heap counts say nothing about the game there.
   std::printf("soak.core: memory checks skipped under AddressSanitizer\n");
 #else
-  const long heapGrowth = (last.heap - last.surfaceHeap) - (first.heap - first.surfaceHeap);
+  const long heapGrowth = last.heap - first.heap;
   if (heapGrowth > kHeapSlack)
-    return fail("the heap grew by " + std::to_string(heapGrowth / 1024) +
-                " KiB besides the radar trail");
-  if (last.peakRssKb > static_cast<long>(first.peakRssKb * (1 + kRssGrowth)) + trailKb)
+    return fail("the heap grew by " + std::to_string(heapGrowth / 1024) + " KiB");
+  if (last.peakRssKb > allowedRssKb)
     return fail("peak RSS grew from " + std::to_string(first.peakRssKb) + " KiB to " +
-                std::to_string(last.peakRssKb) + " KiB, the radar trail accounting for " +
-                std::to_string(trailKb) + " KiB");
+                std::to_string(last.peakRssKb) + " KiB");
 #endif
   return 0;
 }

@@ -1,20 +1,36 @@
 #include "panel/surface.h"
 
-#include <cmath>
-
 #include "panel/control.h"
 
 namespace velorim {
 
+namespace {
+// The cockpit's client area in pixels. All the room the surface needs is
+// taken when the cockpit opens, so a long game's trail of meteors never
+// grows its memory.
+constexpr int kAreaWidth = 9570 / TwipsPerPixel;
+constexpr int kAreaHeight = 7140 / TwipsPerPixel;
+// The radar scope, where the game plots.
+constexpr size_t kScopePixels = (2925 - 1845) / TwipsPerPixel * (3210 - 1410) / TwipsPerPixel;
+}  // namespace
+
+CockpitSurface::CockpitSurface() : byPixel_(static_cast<size_t>(kAreaWidth) * kAreaHeight, -1) {
+  points_.resize(kScopePixels + 256);  // touched now, not in the middle of a game
+  points_.clear();
+}
+
 void CockpitSurface::plot(float x, float y, Color c) {
-  auto px = static_cast<int64_t>(std::floor(x / TwipsPerPixel));
-  auto py = static_cast<int64_t>(std::floor(y / TwipsPerPixel));
-  uint64_t key = (static_cast<uint64_t>(px) << 32) ^ static_cast<uint32_t>(py);
-  auto [it, added] = byPixel_.try_emplace(key, points_.size());
-  if (added)
+  if (!(x >= 0 && y >= 0 && x < kAreaWidth * TwipsPerPixel && y < kAreaHeight * TwipsPerPixel))
+    return;
+  const auto px = static_cast<size_t>(x / TwipsPerPixel);
+  const auto py = static_cast<size_t>(y / TwipsPerPixel);
+  int32_t& slot = byPixel_[py * kAreaWidth + px];
+  if (slot < 0) {
+    slot = static_cast<int32_t>(points_.size());
     points_.push_back({x, y, c});
-  else
-    points_[it->second] = {x, y, c};
+  } else {
+    points_[static_cast<size_t>(slot)] = {x, y, c};
+  }
   ++revision_;
 }
 

@@ -3,7 +3,6 @@
 // exactly what the game drew. `revision` moves on with each change.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "panel/colors.h"
@@ -41,13 +40,15 @@ class ViewSurface {
 // points than the pixels that were ever drawn on.
 class CockpitSurface {
  public:
+  CockpitSurface();
+  // Points outside the cockpit's client area have nowhere to show and are dropped.
   void plot(float x, float y, Color c);
   const std::vector<PlottedPoint>& points() const { return points_; }
   uint64_t revision() const { return revision_; }
 
  private:
   std::vector<PlottedPoint> points_;
-  std::unordered_map<uint64_t, size_t> byPixel_;
+  std::vector<int32_t> byPixel_;  // index into points_ per pixel, -1 when empty
   uint64_t revision_ = 0;
 };
 

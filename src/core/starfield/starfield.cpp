@@ -8,9 +8,11 @@ namespace velorim {
 
 namespace {
 
-// Deeper (larger factor) stars are brighter: grey 50..250.
+// Deeper (larger factor) stars are brighter: grey 50..250. A depth from
+// outside the game's range still gives a grey a channel can hold.
 Color starGrey(float depth) {
-  auto g = static_cast<Color>(bankersRound(50.0 + 1000.0 * static_cast<double>(depth)));
+  const double grey = bankersRound(50.0 + 1000.0 * static_cast<double>(depth));
+  const auto g = static_cast<Color>(grey >= 0 && grey <= 255 ? grey : grey > 255 ? 255 : 0);
   return g | (g << 8) | (g << 16);
 }
 
