@@ -1,0 +1,52 @@
+// The game's audio: the eleven embedded cockpit sounds (spec Part 6.2) and their playback.
+//
+// The sounds are 8-bit mono PCM WAVE files made by assets/sounds/soundgen.cpp at build time
+// and embedded as Qt resources. Playback goes through SDL2's audio queue (not QSoundEffect,
+// which drops the last ~150 ms of every sound on Qt 6.4 and so silences the engine clicks).
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <memory>
+#include <string_view>
+
+namespace velorim::audio {
+
+// Plays the named sounds, one at a time, without ever waiting.
+//
+// - play() looks the name up without regard to case; a name with no sound plays nothing and
+//   leaves the sound that is playing alone.
+// - play() starts the sound and returns at once; starting a sound stops the one playing, so a
+//   burst of key presses restarts the jet sound at each press.
+// - With no audio output (no device, no sound server, SDL cannot open one) the player is
+//   silent: construction and play() succeed, print nothing and do nothing.
+//
+// The audio device is opened once, by the constructor, and each sound is converted once to
+// the device's format there, so play() only hands prepared samples to SDL's queue.
+// Use one player from one thread (the GUI thread); playback itself runs on SDL's thread.
+class SoundPlayer {
+ public:
+  SoundPlayer();  // never throws; no device => silent
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // Asynchronous: stops the current sound and starts this one. Unknown name => nothing.
+  void play(std::string_view name) noexcept;
+
+  // Whether an audio output is open (false: every play() is silent).
+  bool hasDevice() const noexcept;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The embedded wave file of a sound, or empty when there is none (case-insensitive).
+QByteArray soundWave(std::string_view name);
+
+// The eleven names, in the order of Part 6.2's table of formats.
+QStringList soundNames();
+
+}  // namespace velorim::audio
