@@ -1,12 +1,12 @@
-// velorim-soundgen: synthesises the eleven cockpit sounds of Velorim (spec Part 6.2).
+// velorim-soundgen: synthesises the eleven cockpit sounds of Velorim.
 //
 // Everything is made here from oscillators, filtered noise and envelopes; nothing is taken
 // from anywhere else. The program is deterministic: every random stream has a fixed seed,
 // so two runs write identical files.
 //
 // Each sound is written as an uncompressed PCM WAVE file, mono, 8 bits per sample, with
-// exactly the sample rate and the number of samples (round(rate x seconds)) of the table
-// in Part 6.2. The sounds start and end at the centre value (no clicks), fade in and out
+// exactly the sample rate and the number of samples (round(rate x seconds)) of the
+// sound table. The sounds start and end at the centre value (no clicks), fade in and out
 // within a few milliseconds, and are audible from the first to the last few milliseconds,
 // so that a recording shows their whole length.
 //
@@ -532,7 +532,7 @@ struct SoundDef {
   void (*synth)(Buffer&);
 };
 
-// Part 6.2's table: name, sample rate (Hz), length (s).
+// The sound table: name, sample rate (Hz), length (s).
 const SoundDef kSounds[] = {
     {"alarm", 11025, 0.650, 0.70, 0.20, 0.0, alarm},
     {"qm-alert", 8000, 7.034, 0.65, 0.20, 0.0, alert},

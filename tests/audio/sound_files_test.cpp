@@ -2,7 +2,7 @@
 // 6.2's table, the embedded copies, their shape (no clicks, audible over the whole length,
 // sensible loudness) and the generator's determinism.
 #include "audio/sound_player.h"
-#include "spec_table.h"
+#include "sound_table.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,15 @@
 
 namespace {
 
-using velorim::audio::test::kSpecSounds;
-using velorim::audio::test::SpecSound;
+using velorim::audio::test::kTableSounds;
+using velorim::audio::test::TableSound;
 
 QByteArray readFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString builtPath(const SpecSound& s) {
+QString builtPath(const TableSound& s) {
   return QStringLiteral(VELORIM_SOUND_DIR "/") + QString::fromLatin1(s.name.data(), s.name.size()) +
          QStringLiteral(".wav");
 }
@@ -85,13 +85,13 @@ Parsed parse(const QByteArray& file) {
   return p;
 }
 
-std::string testName(const testing::TestParamInfo<SpecSound>& info) {
+std::string testName(const testing::TestParamInfo<TableSound>& info) {
   std::string n(info.param.name);
   std::replace(n.begin(), n.end(), '-', '_');
   return n;
 }
 
-class SoundFile : public testing::TestWithParam<SpecSound> {
+class SoundFile : public testing::TestWithParam<TableSound> {
  protected:
   void SetUp() override {
     file_ = readFile(builtPath(GetParam()));
@@ -108,7 +108,7 @@ class SoundFile : public testing::TestWithParam<SpecSound> {
 };
 
 TEST_P(SoundFile, IsMonoEightBitPcmWithTheRateAndLengthOfTheTable) {
-  const SpecSound& s = GetParam();
+  const TableSound& s = GetParam();
   EXPECT_EQ(parsed_.tag, 1) << "PCM";
   EXPECT_EQ(parsed_.channels, 1) << "mono";
   EXPECT_EQ(parsed_.bits, 8) << "8 bits per sample";
@@ -168,17 +168,17 @@ TEST_P(SoundFile, HasASensibleLoudness) {
   EXPECT_LE(std::abs(sum / n), 1.5) << "DC offset";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SoundFile, testing::ValuesIn(kSpecSounds), testName);
+INSTANTIATE_TEST_SUITE_P(Table, SoundFile, testing::ValuesIn(kTableSounds), testName);
 
 TEST(SoundGenerator, WritesTheSameFilesEveryTime) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   ASSERT_EQ(QProcess::execute(QStringLiteral(VELORIM_SOUNDGEN), {dir.path()}), 0);
-  for (const SpecSound& s : kSpecSounds) {
+  for (const TableSound& s : kTableSounds) {
     const QString name = QString::fromLatin1(s.name.data(), s.name.size()) + ".wav";
     EXPECT_EQ(readFile(QDir(dir.path()).filePath(name)), readFile(builtPath(s))) << s.name;
   }
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), std::size(kSpecSounds));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), std::size(kTableSounds));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Looking the sounds up by name: the eleven names, without regard to case, nothing else.
 #include "audio/sound_player.h"
-#include "spec_table.h"
+#include "sound_table.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@ namespace {
 
 using velorim::audio::soundNames;
 using velorim::audio::soundWave;
-using velorim::audio::test::kSpecSounds;
+using velorim::audio::test::kTableSounds;
 
 TEST(SoundLookup, NamesAreTheElevenOfTheTable) {
   const QStringList names = soundNames();
   ASSERT_EQ(names.size(), 11);
-  for (std::size_t i = 0; i < std::size(kSpecSounds); ++i)
-    EXPECT_EQ(names[static_cast<qsizetype>(i)].toStdString(), kSpecSounds[i].name);
+  for (std::size_t i = 0; i < std::size(kTableSounds); ++i)
+    EXPECT_EQ(names[static_cast<qsizetype>(i)].toStdString(), kTableSounds[i].name);
 }
 
 TEST(SoundLookup, EveryNameHasAWave) {
@@ -30,7 +30,7 @@ TEST(SoundLookup, IgnoresCase) {
   EXPECT_EQ(soundWave("HIPERIMPULSO"), soundWave("hiperimpulso"));
   EXPECT_EQ(soundWave("Alarm"), soundWave("alarm"));
   EXPECT_NE(soundWave("QM-SOMA"), soundWave("qm-som"));
-  for (const auto& s : kSpecSounds) {
+  for (const auto& s : kTableSounds) {
     std::string upper(s.name);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(soundWave(upper), soundWave(s.name)) << upper;

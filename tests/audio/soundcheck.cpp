@@ -8,7 +8,7 @@
 //   velorim-soundcheck analyse RECORDING RATE PLAN FAILED
 //       Reads a recording of the output (raw signed 16-bit little-endian mono at RATE) and
 //       checks it against PLAN: one stretch of sound per event, each as long as the table of
-//       Part 6.2 says (within 10 ms), with the right waveform, cut where it must be cut.
+//       the table says (within 10 ms), with the right waveform, cut where it must be cut.
 //       Writes the ids of the events that failed to FAILED.
 //   velorim-soundcheck reference NAME RATE OUTPUT
 //       Writes the samples that the player queues for sound NAME (for looking into a fault).
@@ -16,7 +16,7 @@
 // soundcheck.sh runs both around a private PulseAudio server with a null sink.
 #include "audio/sound_convert.h"
 #include "audio/sound_player.h"
-#include "spec_table.h"
+#include "sound_table.h"
 
 #include <SDL.h>
 
@@ -38,9 +38,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using velorim::audio::test::findSpecSound;
-using velorim::audio::test::kSpecSounds;
-using velorim::audio::test::SpecSound;
+using velorim::audio::test::findTableSound;
+using velorim::audio::test::kTableSounds;
+using velorim::audio::test::TableSound;
 
 constexpr auto kGap = std::chrono::milliseconds(300);  // silence between the events
 
@@ -48,7 +48,7 @@ double msSince(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-std::chrono::microseconds lengthOf(const SpecSound& s) {
+std::chrono::microseconds lengthOf(const TableSound& s) {
   return std::chrono::microseconds(std::lround(s.lengthMs() * 1000.0));
 }
 
@@ -60,7 +60,7 @@ std::chrono::microseconds lengthOf(const SpecSound& s) {
 // leaves the playing sound alone.
 std::vector<std::string> allEvents() {
   std::vector<std::string> ids;
-  for (const SpecSound& s : kSpecSounds) ids.push_back("sound:" + std::string(s.name));
+  for (const TableSound& s : kTableSounds) ids.push_back("sound:" + std::string(s.name));
   ids.insert(ids.end(), {"cut", "burst", "unknown"});
   return ids;
 }
@@ -77,7 +77,7 @@ std::string playEvent(velorim::audio::SoundPlayer& player, const std::string& id
   std::ostringstream line;
   line << id << " ";
   if (id.rfind("sound:", 0) == 0) {
-    const SpecSound* s = findSpecSound(id.substr(6));
+    const TableSound* s = findTableSound(id.substr(6));
     if (!s) return {};
     // Every other name in capitals: the lookup ignores case.
     player.play(index % 2 ? upperCase(std::string(s->name)) : std::string(s->name));
@@ -90,7 +90,7 @@ std::string playEvent(velorim::audio::SoundPlayer& player, const std::string& id
     const auto t1 = Clock::now();
     player.play("qm-som");
     line << "cut qm-alert qm-som " << msSince(t0, t1);
-    std::this_thread::sleep_for(lengthOf(*findSpecSound("qm-som")));
+    std::this_thread::sleep_for(lengthOf(*findTableSound("qm-som")));
   } else if (id == "burst") {
     line << "burst qm-jato";
     const auto t0 = Clock::now();
@@ -100,7 +100,7 @@ std::string playEvent(velorim::audio::SoundPlayer& player, const std::string& id
       player.play("qm-jato");
       line << " " << msSince(t0, t);
     }
-    std::this_thread::sleep_for(lengthOf(*findSpecSound("qm-jato")));
+    std::this_thread::sleep_for(lengthOf(*findTableSound("qm-jato")));
   } else if (id == "unknown") {
     player.play("qm-ejet");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -108,7 +108,7 @@ std::string playEvent(velorim::audio::SoundPlayer& player, const std::string& id
     player.play("");
     player.play("qm-ejet.wav");
     line << "sound qm-ejet";
-    std::this_thread::sleep_for(lengthOf(*findSpecSound("qm-ejet")) -
+    std::this_thread::sleep_for(lengthOf(*findTableSound("qm-ejet")) -
                                 std::chrono::milliseconds(300));
   } else {
     return {};
@@ -246,11 +246,11 @@ constexpr double kMinMatch = 0.9;
 
 // One sound, alone and whole.
 void checkSound(Analysis& a, const Region& r, const std::string& name) {
-  const SpecSound* spec = findSpecSound(name);
+  const TableSound* entry = findTableSound(name);
   const auto& ref = a.reference(name);
   const double len = a.ms(static_cast<double>(r.end - r.begin));
-  a.check(std::abs(len - spec->lengthMs()) <= kLengthToleranceMs,
-          name + fmt(": heard for %.1f ms, table %.1f ms", len, spec->lengthMs()));
+  a.check(std::abs(len - entry->lengthMs()) <= kLengthToleranceMs,
+          name + fmt(": heard for %.1f ms, table %.1f ms", len, entry->lengthMs()));
   const Found at = locate(a.rec(), static_cast<long>(r.begin), a.samples(5), ref,
                           std::min<std::size_t>(ref.size(), a.samples(100)));
   const double whole = match(a.rec(), at.pos, ref, ref.size());
@@ -260,11 +260,11 @@ void checkSound(Analysis& a, const Region& r, const std::string& name) {
 // `first` started, `second` started `deltaMs` later: first cut, second whole.
 void checkCut(Analysis& a, const Region& r, const std::string& first, const std::string& second,
               double deltaMs) {
-  const SpecSound* spec = findSpecSound(second);
+  const TableSound* entry = findTableSound(second);
   const auto& refA = a.reference(first);
   const auto& refB = a.reference(second);
   const double len = a.ms(static_cast<double>(r.end - r.begin));
-  const double expected = deltaMs + spec->lengthMs();
+  const double expected = deltaMs + entry->lengthMs();
   a.check(std::abs(len - expected) <= kTimingToleranceMs,
           first + " cut by " + second +
               fmt(": heard for %.1f ms, expected %.1f ms (%.1f ms of the first, then the second)",
@@ -281,18 +281,18 @@ void checkCut(Analysis& a, const Region& r, const std::string& first, const std:
   const double mB = match(a.rec(), atB.pos, refB, refB.size());
   a.check(mB >= kMinMatch, second + fmt(": plays whole after the cut (%.4f)", mB));
   const double tail = a.ms(static_cast<double>(static_cast<long>(r.end) - atB.pos));
-  a.check(std::abs(tail - spec->lengthMs()) <= kLengthToleranceMs,
-          second + fmt(": heard for %.1f ms, table %.1f ms; nothing of ", tail, spec->lengthMs()) +
+  a.check(std::abs(tail - entry->lengthMs()) <= kLengthToleranceMs,
+          second + fmt(": heard for %.1f ms, table %.1f ms; nothing of ", tail, entry->lengthMs()) +
               first + " after it");
 }
 
 // Presses at `offsetsMs` (from the first): the sound restarts at each, the last plays whole.
 void checkBurst(Analysis& a, const Region& r, const std::string& name,
                 const std::vector<double>& offsetsMs) {
-  const SpecSound* spec = findSpecSound(name);
+  const TableSound* entry = findTableSound(name);
   const auto& ref = a.reference(name);
   const double len = a.ms(static_cast<double>(r.end - r.begin));
-  const double expected = offsetsMs.back() + spec->lengthMs();
+  const double expected = offsetsMs.back() + entry->lengthMs();
   a.check(std::abs(len - expected) <= kTimingToleranceMs,
           name + fmt(" pressed %.0f times: heard for %.1f ms, expected %.1f ms",
                      static_cast<double>(offsetsMs.size()), len, expected));
@@ -310,7 +310,7 @@ void checkBurst(Analysis& a, const Region& r, const std::string& name,
     if (k + 1 == offsetsMs.size()) {
       const double whole = match(a.rec(), at.pos, ref, ref.size());
       const double tail = a.ms(static_cast<double>(static_cast<long>(r.end) - at.pos));
-      a.check(whole >= kMinMatch && std::abs(tail - spec->lengthMs()) <= kLengthToleranceMs,
+      a.check(whole >= kMinMatch && std::abs(tail - entry->lengthMs()) <= kLengthToleranceMs,
               name + fmt(": the last press plays whole, %.1f ms (%.4f)", tail, whole));
     }
   }

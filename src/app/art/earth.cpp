@@ -255,8 +255,8 @@ void renderRows(QImage& img, const globe::View& v, int row0, int step) {
         const double diffuse = 0.1 + 0.9 * std::pow(std::max(ndl, 0.0), 0.75);
         col = col * (diffuse * day);
         // Sun glint on open water.
-        const double spec = std::pow(std::max(dot(nrm, half), 0.0), 70.0);
-        col = col + rgb(255, 240, 210) * (spec * 0.55 * water * (1 - cl));
+        const double specular = std::pow(std::max(dot(nrm, half), 0.0), 70.0);
+        col = col + rgb(255, 240, 210) * (specular * 0.55 * water * (1 - cl));
         // Atmosphere: bluer and hazier towards the limb, on the lit side only.
         const double limb = std::pow(1 - nrm.z, 2.2);
         col = mix(col, sky * (0.25 + 0.75 * day), clamp01(limb * 0.85 + 0.06) * (0.3 + 0.7 * day));

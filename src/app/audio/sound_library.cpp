@@ -14,7 +14,7 @@ namespace detail {
 
 namespace {
 
-// Part 6.2's table of formats, in its order.
+// The table of sound formats, in its order.
 constexpr std::array<std::string_view, kSoundCount> kNames = {
     "alarm",   "qm-alert", "qm-alij", "qm-ejet", "qm-fogp",      "qm-jato",
     "qm-rupt", "qm-som",   "qm-soma", "qm-tanq", "hiperimpulso",

@@ -1,4 +1,4 @@
-// The game's audio: the eleven embedded cockpit sounds (spec Part 6.2) and their playback.
+// The game's audio: the eleven embedded cockpit sounds and their playback.
 //
 // The sounds are 8-bit mono PCM WAVE files made by assets/sounds/soundgen.cpp at build time
 // and embedded as Qt resources. Playback goes through SDL2's audio queue (not QSoundEffect,
@@ -46,7 +46,7 @@ class SoundPlayer {
 // The embedded wave file of a sound, or empty when there is none (case-insensitive).
 QByteArray soundWave(std::string_view name);
 
-// The eleven names, in the order of Part 6.2's table of formats.
+// The eleven names, in the order of the table of sound formats.
 QStringList soundNames();
 
 }  // namespace velorim::audio
