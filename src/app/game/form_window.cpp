@@ -63,8 +63,9 @@ void FormWindow::add(Control& c, ItemOptions options) {
     }
     case ControlKind::CheckBox: {
       auto* b = new GameCheckBox(this);
-      connect(b, &QAbstractButton::clicked, this, [shell, win, name](bool on) {
+      connect(b, &QAbstractButton::clicked, this, [shell, win, name, b](bool on) {
         shell->dispatch(Event::check(win, name, on ? 1 : 0));
+        b->showSynced();  // the game may have refused the click
       });
       item.widget = b;
       break;

@@ -98,6 +98,11 @@ void GameCheckBox::show(const Control& c, const Control* before, const Scale& sc
   update();
 }
 
+void GameCheckBox::showSynced() {
+  QSignalBlocker block(this);
+  setChecked(shown_.Value == 1);
+}
+
 void GameCheckBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), toQColor(shown_.BackColor));

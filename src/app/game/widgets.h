@@ -30,6 +30,9 @@ class GameCheckBox : public QAbstractButton {
  public:
   explicit GameCheckBox(QWidget* parent);
   void show(const Control& c, const Control* before, const Scale& scale);
+  // Shows the mark as last synced: the toolkit toggles it on a click that
+  // the game may refuse.
+  void showSynced();
 
  protected:
   void paintEvent(QPaintEvent*) override;
