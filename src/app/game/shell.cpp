@@ -194,6 +194,9 @@ void GameShell::arm() {
 void GameShell::onTimer() {
   if (program_->busy()) return;  // a handler's box is up; armed again after it
   setClock();
+  if (wakeObserver_)
+    if (const std::optional<int64_t> due = program_->nextDue())
+      wakeObserver_(*due, static_cast<double>(elapsed_.nsecsElapsed()) / 1e6);
   program_->deliverDueTicks();
   sync();
   arm();

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -97,6 +98,12 @@ class GameShell : public QObject {
   void requestFocus(FocusTarget target);
   void setHourglass(bool on);
 
+  // Benchmarks: at each wake of the real-time driver, when the earliest tick
+  // was due and when the driver woke, in ms of the game's clock.
+  void setWakeObserver(std::function<void(int64_t due, double woke)> f) {
+    wakeObserver_ = std::move(f);
+  }
+
  signals:
   void quitRequested();
 
@@ -130,6 +137,7 @@ class GameShell : public QObject {
   bool restorePointer_ = false;
   bool syncing_ = false;
   bool quit_ = false;
+  std::function<void(int64_t, double)> wakeObserver_;
 };
 
 }  // namespace velorim::game
