@@ -1,8 +1,41 @@
 // Velorim: the desktop game.
 #include <QApplication>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
 
+#include "form_window.h"
 #include "game_config.h"
 #include "shell.h"
+
+namespace {
+
+// The start-up benchmark: with VELORIM_QUIT_AFTER_FIRST_PAINT set, the game
+// prints when the start screen was first painted (steady clock, ns) and quits.
+class FirstPaint : public QObject {
+ public:
+  explicit FirstPaint(velorim::game::GameShell& shell) : shell_(shell) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched == shell_.window(velorim::Window::StartScreen)) {
+      qApp->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, [] {  // once the paint is done
+        std::printf(
+            "first paint %lld\n",
+            static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::fflush(stdout);
+        QCoreApplication::quit();
+      });
+    }
+    return false;
+  }
+
+ private:
+  velorim::game::GameShell& shell_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -17,6 +50,9 @@ int main(int argc, char** argv) {
   velorim::game::GameShell shell(options);
   QObject::connect(&shell, &velorim::game::GameShell::quitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);
+  FirstPaint firstPaint(shell);
+  if (qEnvironmentVariableIsSet("VELORIM_QUIT_AFTER_FIRST_PAINT"))
+    app.installEventFilter(&firstPaint);
   shell.start();
   return QApplication::exec();
 }
