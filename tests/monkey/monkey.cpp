@@ -1,0 +1,1017 @@
+// gui.monkey: thousands of random clicks and keys on the game's real windows,
+// on Qt's offscreen platform, through many games. Message boxes are answered
+// at once in some games and shown for real in others, where a hand pokes at
+// the windows behind them and then presses OK. Game time moves with the
+// shell's advance(); one last episode runs on the real clock.
+//
+// The run fails on a crash, a hang (the watchdog aborts), any warning from Qt,
+// a window that no longer mirrors the core, widgets left alive after a game,
+// a poke that got through a message box, or a run that missed part of the game.
+//
+//   VELORIM_MONKEY_SEED=N     replays a run (the seed is printed first)
+//   VELORIM_MONKEY_ACTIONS=N  random actions per episode (default 4000)
+//   VELORIM_MONKEY_VERBOSE=1  prints every action
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "form_window.h"
+#include "game_config.h"
+#include "qt_guard.h"
+#include "shell.h"
+#include "systems/messages.h"
+#include "widgets.h"
+
+namespace velorim::monkey {
+namespace {
+
+using game::FormWindow;
+using game::GameShell;
+using game::ShellOptions;
+
+constexpr Window kWindows[] = {Window::StartScreen, Window::Cockpit, Window::ControlPanel,
+                               Window::About};
+constexpr int kEpisodes = 8;
+constexpr int kRealTimeActions = 600;
+
+const char* nameOf(Window w) {
+  switch (w) {
+    case Window::StartScreen:
+      return "start screen";
+    case Window::Cockpit:
+      return "cockpit";
+    case Window::ControlPanel:
+      return "control panel";
+    case Window::About:
+      return "about box";
+  }
+  return "?";
+}
+
+struct Stats {
+  int actions = 0, systemClicks = 0, syntheticClicks = 0, keys = 0, advances = 0;
+  int64_t gameMs = 0;
+  int games = 0, hardGames = 0, endedWithBox = 0, closedFromPanel = 0, fastToggles = 0;
+  int abouts = 0, realBoxes = 0, answeredBoxes = 0, pokes = 0, quits = 0, popups = 0, links = 0;
+};
+
+// Takes the about box's links instead of the desktop.
+class LinkCatcher : public QObject {
+  Q_OBJECT
+ public:
+  int opened = 0;
+ public slots:
+  void open(const QUrl&) { ++opened; }
+};
+
+// Widgets alive. Qt keeps a stand-in for a screen (a Qt::Desktop widget)
+// once it is asked for one and never frees it; one a screen is not the game's.
+qsizetype liveWidgets() {
+  qsizetype n = 0, desktops = 0;
+  for (QWidget* w : QApplication::allWidgets()) ++(w->windowType() == Qt::Desktop ? desktops : n);
+  return n + std::max<qsizetype>(0, desktops - QGuiApplication::screens().size());
+}
+
+// What must not change while a handler's box is up: the game takes no input
+// and delivers no tick until the box is closed.
+auto fingerprint(Program& p, const RecordingPlatform& platform) {
+  const Cockpit* c = p.cockpit.get();
+  return std::make_tuple(platform.sounds.size(), platform.boxes.size(), c != nullptr,
+                         c ? c->v.ForwardSpeed : 0.0, c ? static_cast<int>(c->v.Energy) : 0,
+                         c ? c->p.Text1.Caption.size() : size_t{0}, p.form2.has_value(),
+                         p.about.has_value(), p.running);
+}
+
+class Monkey {
+ public:
+  explicit Monkey(uint64_t seed) : seed_(seed), rng_(seed), hand_(seed ^ 0x9E3779B97F4A7C15ull) {
+    verbose_ = qEnvironmentVariableIntValue("VELORIM_MONKEY_VERBOSE") != 0;
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("VELORIM_MONKEY_ACTIONS", &ok);
+    if (ok && n > 0) actionsPerEpisode_ = n;
+    for (const char* scheme : {"http", "https", "mailto"})
+      QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links_, "open");
+    startHand();
+  }
+  ~Monkey() {
+    for (const char* scheme : {"http", "https", "mailto"})
+      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  }
+
+  bool run(Watchdog& dog);
+  const Stats& stats() const { return stats_; }
+
+ private:
+  // --- Set-up ---------------------------------------------------------------
+  void startHand();
+  void newShell();
+  void endShell();
+
+  // --- Randomness -----------------------------------------------------------
+  int pick(int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng_)); }
+  bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
+  QPoint somewhere(const QRect& r) {
+    return QPoint(r.left() + pick(std::max(1, r.width())), r.top() + pick(std::max(1, r.height())));
+  }
+
+  // --- What the monkey can reach ---------------------------------------------
+  std::vector<Window> openWindows() const;
+  std::vector<Control*> controlsOf(Window w) const;
+  QWidget* anyWidget(bool visibleOnly);
+  QAbstractButton* anyButton();
+
+  // --- Actions ----------------------------------------------------------------
+  void step();
+  void tour(int kind);
+  bool clickControl(Window w, std::string_view name, int index = -1);
+  void systemClick(FormWindow* win, QPoint pos, Qt::MouseButton button);
+  void clickWidget();
+  void clickNamedControl();
+  void clickAnywhere();
+  void moveMouse();
+  void syntheticMouse();
+  void pressButton();
+  void wheel();
+  void systemKeys();
+  void syntheticKey();
+  void advance();
+  void advanceBy(int64_t ms);
+  void windowOp();
+  void force();
+  void directed();
+  int randomKey();
+  Qt::KeyboardModifiers randomModifiers();
+
+  // --- The hand that closes boxes ------------------------------------------
+  void onHand();
+  void closePopups();
+
+  // --- After each action -----------------------------------------------------
+  void settle();
+  void note(const std::string& what);
+  bool afterAction();
+  bool checkMirror();
+  bool checkLog();
+  bool fail(const std::string& why);
+
+  uint64_t seed_;
+  std::mt19937_64 rng_;
+  std::mt19937_64 hand_;  // the hand's own draws: it acts only while a box is up
+  ShellOptions options_;
+  std::unique_ptr<GameShell> shell_;
+  QTimer handTimer_;
+  LinkCatcher links_;
+  Stats stats_;
+  int actionsPerEpisode_ = 4000;
+  bool verbose_ = false;
+  bool realTime_ = false;
+  bool failed_ = false;
+  std::string action_;
+  // Widgets alive with no shell, and with only the start screen open.
+  qsizetype bareWidgets_ = 0;
+  qsizetype startOnlyWidgets_ = -1;
+  // What the last action started from.
+  const Cockpit* cockpitBefore_ = nullptr;
+  size_t boxesBefore_ = 0;
+  int fastBefore_ = -1;
+  bool aboutBefore_ = false;
+};
+
+// --- Set-up -------------------------------------------------------------------
+
+void Monkey::startHand() {
+  handTimer_.setInterval(5);
+  QObject::connect(&handTimer_, &QTimer::timeout, [this] { onHand(); });
+  handTimer_.start();
+}
+
+void Monkey::newShell() {
+  options_.seed = rng_() | 1u;
+  shell_ = std::make_unique<GameShell>(options_);
+  shell_->start();
+  startOnlyWidgets_ = -1;
+  settle();
+  cockpitBefore_ = nullptr;
+  boxesBefore_ = 0;
+  fastBefore_ = -1;
+  aboutBefore_ = false;
+}
+
+void Monkey::endShell() {
+  shell_.reset();
+  settle();
+}
+
+// --- What the monkey can reach ----------------------------------------------
+
+std::vector<Window> Monkey::openWindows() const {
+  std::vector<Window> open;
+  for (Window w : kWindows)
+    if (FormWindow* f = shell_->window(w); f && f->isVisible()) open.push_back(w);
+  return open;
+}
+
+std::vector<Control*> Monkey::controlsOf(Window w) const {
+  Program& p = shell_->program();
+  std::vector<Control*> out;
+  switch (w) {
+    case Window::StartScreen:
+      if (p.form3) out = {&p.form3->Command1, &p.form3->Check1, &p.form3->Command2};
+      break;
+    case Window::Cockpit:
+      if (p.cockpit) p.cockpit->p.forEach([&](Control& c) { out.push_back(&c); });
+      break;
+    case Window::ControlPanel:
+      if (p.form2)
+        out = {&p.form2->Image1, &p.form2->Command2, &p.form2->Command3, &p.form2->Check1};
+      break;
+    case Window::About:
+      if (p.about) {
+        out = {&p.about->img1, &p.about->lblApp, &p.about->cmdOK};
+        for (Control& c : p.about->Label1) out.push_back(&c);
+        for (Control& c : p.about->lblWeb) out.push_back(&c);
+      }
+      break;
+  }
+  return out;
+}
+
+// Any widget of any game window: buttons, the log's scroll bars, the view,
+// the blocker of a disabled window; hidden and disabled ones unless told.
+QWidget* Monkey::anyWidget(bool visibleOnly) {
+  std::vector<QWidget*> all;
+  for (Window w : kWindows) {
+    FormWindow* f = shell_->window(w);
+    if (!f || (visibleOnly && !f->isVisible())) continue;
+    all.push_back(f);
+    for (QWidget* c : f->findChildren<QWidget*>())
+      if (!visibleOnly || c->isVisible()) all.push_back(c);
+  }
+  return all.empty() ? nullptr : all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
+}
+
+QAbstractButton* Monkey::anyButton() {
+  std::vector<QAbstractButton*> all;
+  for (Window w : kWindows)
+    if (FormWindow* f = shell_->window(w))
+      for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) all.push_back(b);
+  return all.empty() ? nullptr : all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
+}
+
+// --- Actions --------------------------------------------------------------------
+
+void Monkey::note(const std::string& what) {
+  action_ = what;
+  setContext("seed " + std::to_string(seed_) + ", action " + std::to_string(stats_.actions) + ": " +
+             what);
+  if (verbose_) std::printf("%6d %s\n", stats_.actions, what.c_str());
+}
+
+void Monkey::step() {
+  // Weights: clicks and keys through the window system first, then the odd
+  // ways in (synthetic events, hidden and disabled widgets), then time.
+  static constexpr int kWeights[] = {22, 18, 8, 6, 5, 4, 2, 20, 5, 15, 3, 1, 4};
+  int total = 0;
+  for (int w : kWeights) total += w;
+  int r = pick(total), kind = 0;
+  while (r >= kWeights[kind]) r -= kWeights[kind++];
+  switch (kind) {
+    case 0:
+      clickWidget();
+      break;
+    case 1:
+      clickNamedControl();
+      break;
+    case 2:
+      clickAnywhere();
+      break;
+    case 3:
+      moveMouse();
+      break;
+    case 4:
+      syntheticMouse();
+      break;
+    case 5:
+      pressButton();
+      break;
+    case 6:
+      wheel();
+      break;
+    case 7:
+      systemKeys();
+      break;
+    case 8:
+      syntheticKey();
+      break;
+    case 9:
+      advance();
+      break;
+    case 10:
+      windowOp();
+      break;
+    case 11:
+      force();
+      break;
+    default:
+      directed();
+      break;
+  }
+}
+
+// A click on a control, at a random point of it, through the window system.
+bool Monkey::clickControl(Window w, std::string_view name, int index) {
+  FormWindow* f = shell_->window(w);
+  if (!f || !f->isVisible()) return false;
+  const QRect r = f->controlRect(name, index).intersected(f->rect());
+  if (r.isEmpty()) return false;
+  note(std::string("click ") + nameOf(w) + " " + std::string(name) +
+       (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
+  systemClick(f, somewhere(r), Qt::LeftButton);
+  return true;
+}
+
+void Monkey::systemClick(FormWindow* win, QPoint pos, Qt::MouseButton button) {
+  ++stats_.systemClicks;
+  QTest::mouseClick(win->windowHandle(), button, {}, pos);
+}
+
+void Monkey::clickWidget() {
+  QWidget* w = anyWidget(true);
+  if (!w) return;
+  FormWindow* win = qobject_cast<FormWindow*>(w->window());
+  if (!win) return;
+  if (win->id() == Window::StartScreen && w->objectName() == "Command2" && !chance(0.15)) return;
+  QPoint at = w->mapTo(win, somewhere(w->rect()));
+  at.setX(std::clamp(at.x(), 0, win->width() - 1));
+  at.setY(std::clamp(at.y(), 0, win->height() - 1));
+  note("click widget " + w->objectName().toStdString() + " (" + w->metaObject()->className() +
+       ") of " + nameOf(win->id()));
+  systemClick(win, at, chance(0.9) ? Qt::LeftButton : Qt::RightButton);
+}
+
+void Monkey::clickNamedControl() {
+  const std::vector<Window> open = openWindows();
+  if (open.empty()) return;
+  const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
+  const std::vector<Control*> controls = controlsOf(w);
+  if (controls.empty()) return;
+  const Control* c = controls[static_cast<size_t>(pick(static_cast<int>(controls.size())))];
+  // "Sai do jogo" ends the program: not too often, or no game gets far.
+  if (w == Window::StartScreen && c->name == std::string_view("Command2") && !chance(0.15)) return;
+  const std::string name = c->name;
+  clickControl(w, name, c->index);
+}
+
+void Monkey::clickAnywhere() {
+  const std::vector<Window> open = openWindows();
+  if (open.empty()) return;
+  const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
+  FormWindow* f = shell_->window(w);
+  const QPoint at = somewhere(f->rect());
+  static constexpr Qt::MouseButton kButtons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                                 Qt::MiddleButton, Qt::BackButton};
+  const Qt::MouseButton button = kButtons[pick(5)];
+  const int how = pick(5);
+  note(std::string("mouse ") + "cpdrx"[how] + " button " + std::to_string(button) + " at " +
+       std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " + nameOf(w));
+  ++stats_.systemClicks;
+  switch (how) {
+    case 0:
+      QTest::mouseClick(f->windowHandle(), button, randomModifiers(), at);
+      break;
+    case 1:
+      QTest::mousePress(f->windowHandle(), button, {}, at);
+      break;
+    case 2:
+      QTest::mouseDClick(f->windowHandle(), button, {}, at);
+      break;
+    case 3:
+      QTest::mouseRelease(f->windowHandle(), button, {}, at);
+      break;
+    default:
+      // Pressed on one place and let go on another.
+      QTest::mousePress(f->windowHandle(), button, {}, at);
+      if (shell_->window(w) == f && f->isVisible())
+        QTest::mouseRelease(f->windowHandle(), button, {}, somewhere(f->rect()));
+      break;
+  }
+}
+
+void Monkey::moveMouse() {
+  const std::vector<Window> open = openWindows();
+  if (open.empty()) return;
+  const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
+  note(std::string("mouse moves on ") + nameOf(w));
+  for (int i = 1 + pick(6); i > 0; --i) {
+    FormWindow* f = shell_->window(w);
+    if (!f || !f->isVisible()) return;
+    QTest::mouseMove(f->windowHandle(), somewhere(f->rect()));
+  }
+}
+
+// Mouse events handed straight to any widget, shown or not, enabled or not,
+// at any point (also outside it).
+void Monkey::syntheticMouse() {
+  QPointer<QWidget> w = anyWidget(false);
+  if (!w) return;
+  note("synthetic mouse on " + w->objectName().toStdString() + " (" + w->metaObject()->className() +
+       ")");
+  ++stats_.syntheticClicks;
+  const QRect around = w->rect().adjusted(-20, -20, 20, 20);
+  const QPointF at(somewhere(around));
+  static constexpr QEvent::Type kTypes[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                            QEvent::MouseButtonDblClick, QEvent::MouseMove};
+  const Qt::MouseButton button = chance(0.8) ? Qt::LeftButton : Qt::RightButton;
+  const int n = 1 + pick(3);
+  for (int i = 0; i < n && w; ++i) {
+    const QEvent::Type type = i == 0 && n > 1       ? QEvent::MouseButtonPress
+                              : i == n - 1 && n > 1 ? QEvent::MouseButtonRelease
+                                                    : kTypes[pick(4)];
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+                                      ? Qt::MouseButtons()
+                                      : Qt::MouseButtons(button);
+    QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button,
+                  held, randomModifiers());
+    QApplication::sendEvent(w, &e);
+  }
+}
+
+// A button's own click(): hidden and disabled buttons included (the toolkit
+// ignores a disabled one; the game must ignore a hidden one).
+void Monkey::pressButton() {
+  QPointer<QAbstractButton> b = anyButton();
+  if (!b) return;
+  note("click() on " + b->objectName().toStdString() + (b->isVisible() ? "" : " (hidden)") +
+       (b->isEnabled() ? "" : " (disabled)"));
+  ++stats_.syntheticClicks;
+  if (chance(0.8))
+    b->click();
+  else
+    b->animateClick();  // released on a timer, maybe after the window is gone
+}
+
+void Monkey::wheel() {
+  QPointer<QWidget> w = anyWidget(false);
+  if (!w) return;
+  note("wheel on " + w->objectName().toStdString());
+  const QPointF at(somewhere(w->rect()));
+  const int delta = (pick(2) ? 1 : -1) * 120 * (1 + pick(5));
+  QWheelEvent e(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, randomModifiers(),
+                Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &e);
+}
+
+int Monkey::randomKey() {
+  static constexpr int kGame[] = {Qt::Key_Space, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                  Qt::Key_Down,  Qt::Key_D,    Qt::Key_Z};
+  static constexpr int kNamed[] = {
+      Qt::Key_Return, Qt::Key_Enter,   Qt::Key_Escape,    Qt::Key_Tab,   Qt::Key_Backtab,
+      Qt::Key_F1,     Qt::Key_F4,      Qt::Key_F10,       Qt::Key_Home,  Qt::Key_End,
+      Qt::Key_PageUp, Qt::Key_Delete,  Qt::Key_Backspace, Qt::Key_A,     Qt::Key_C,
+      Qt::Key_0,      Qt::Key_5,       Qt::Key_Plus,      Qt::Key_Minus, Qt::Key_Menu,
+      Qt::Key_Shift,  Qt::Key_Control, Qt::Key_Alt,       Qt::Key_Meta,  Qt::Key_CapsLock};
+  switch (pick(10)) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+      return kGame[pick(7)];
+    case 4:
+    case 5:
+    case 6:
+      return kNamed[pick(static_cast<int>(std::size(kNamed)))];
+    case 7:
+      return pick(256);  // any Latin-1 code
+    case 8:
+      return Qt::Key_Escape + pick(0x200);  // any function key
+    default:
+      return static_cast<int>(rng_() & 0x7fffffff);  // any code at all
+  }
+}
+
+Qt::KeyboardModifiers Monkey::randomModifiers() {
+  Qt::KeyboardModifiers m;
+  if (!chance(0.2)) return m;
+  if (chance(0.5)) m |= Qt::ShiftModifier;
+  if (chance(0.3)) m |= Qt::ControlModifier;
+  if (chance(0.2)) m |= Qt::AltModifier;
+  if (chance(0.1)) m |= Qt::MetaModifier;
+  if (chance(0.3)) m |= Qt::KeypadModifier;
+  return m;
+}
+
+// Keys through the window system to one window: taps, lone presses and
+// releases, and held keys repeating as the desktop repeats them.
+void Monkey::systemKeys() {
+  const std::vector<Window> open = openWindows();
+  if (open.empty()) return;
+  // Mostly the cockpit, where the keys matter.
+  Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
+  if (shell_->window(Window::Cockpit) && shell_->window(Window::Cockpit)->isVisible() &&
+      chance(0.6))
+    w = Window::Cockpit;
+  const int key = randomKey();
+  const Qt::KeyboardModifiers mods = randomModifiers();
+  const QString text = key >= 0x20 && key < 0x7f ? QString(QChar(key)) : QString();
+  const int how = pick(4);
+  const int repeats = how == 3 ? 1 + pick(12) : 0;
+  note("key " + std::to_string(key) + " " + "tpru"[how] +
+       (repeats ? " x" + std::to_string(repeats) : "") + " on " + nameOf(w));
+  ++stats_.keys;
+  auto send = [&](QEvent::Type type, bool repeat) {
+    FormWindow* f = shell_->window(w);
+    if (!f || !f->isVisible()) return false;
+    qt_handleKeyEvent(f->windowHandle(), type, key, mods, text, repeat);
+    return true;
+  };
+  switch (how) {
+    case 0:
+      if (send(QEvent::KeyPress, false)) send(QEvent::KeyRelease, false);
+      break;
+    case 1:
+      send(QEvent::KeyPress, false);
+      break;
+    case 2:
+      send(QEvent::KeyRelease, false);
+      break;
+    default:
+      if (!send(QEvent::KeyPress, false)) break;
+      for (int i = 0; i < repeats; ++i)
+        if (!send(QEvent::KeyRelease, true) || !send(QEvent::KeyPress, true)) break;
+      send(QEvent::KeyRelease, false);
+      break;
+  }
+}
+
+// A key event handed straight to any widget, shown or not.
+void Monkey::syntheticKey() {
+  QPointer<QWidget> w = anyWidget(false);
+  if (!w) return;
+  const int key = randomKey();
+  const QEvent::Type type = chance(0.6) ? QEvent::KeyPress : QEvent::KeyRelease;
+  note("synthetic key " + std::to_string(key) + " to " + w->objectName().toStdString() + " (" +
+       w->metaObject()->className() + ")");
+  ++stats_.keys;
+  QKeyEvent e(type, key, randomModifiers(), QString(), chance(0.2));
+  QApplication::sendEvent(w, &e);
+}
+
+void Monkey::advanceBy(int64_t ms) {
+  if (realTime_) {
+    QTest::qWait(static_cast<int>(std::min<int64_t>(ms, 40)));
+    return;
+  }
+  ++stats_.advances;
+  stats_.gameMs += ms;
+  shell_->advance(ms);
+}
+
+void Monkey::advance() {
+  const int r = pick(100);
+  const int64_t ms = r < 60 ? 1 + pick(400) : r < 95 ? 400 + pick(9600) : 10'000 + pick(600'000);
+  note("advance " + std::to_string(ms) + " ms");
+  advanceBy(ms);
+}
+
+void Monkey::windowOp() {
+  const std::vector<Window> open = openWindows();
+  if (open.empty()) return;
+  const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
+  FormWindow* f = shell_->window(w);
+  const int op = pick(6);
+  note(std::string("window op ") + "mnarcf"[op] + " on " + nameOf(w));
+  switch (op) {
+    case 0:
+      f->move(f->pos() + QPoint(pick(401) - 200, pick(301) - 150));
+      break;
+    case 1:
+      f->showMinimized();
+      QTest::qWait(1);
+      if (shell_->window(w) == f) f->showNormal();
+      break;
+    case 2:
+      f->activateWindow();
+      break;
+    case 3:
+      f->raise();
+      break;
+    case 4:
+      // The desktop's close request: the start screen quits the game.
+      if (w == Window::StartScreen && !chance(0.2)) break;
+      f->close();
+      break;
+    default:
+      // The focus where a player can put it, with Tab or a click.
+      if (QWidget* any = anyWidget(true); any && any->focusPolicy() != Qt::NoFocus)
+        any->setFocus(Qt::OtherFocusReason);
+      break;
+  }
+}
+
+// The odd states a player reaches only after a long game, set directly.
+void Monkey::force() {
+  Program& p = shell_->program();
+  if (!p.cockpit) return;
+  switch (pick(4)) {
+    case 0:
+      note("force: the Earth slips out of the view");
+      shell_->run([&] { p.cockpit->p.Image6.Left = -(p.cockpit->p.Image6.Width + 2000); });
+      break;
+    case 1:
+      note("force: energy gone");
+      shell_->run([&] { p.cockpit->v.Energy = 0; });
+      break;
+    case 2:
+      note("force: a burst of messages");
+      shell_->run([&] {
+        for (int i = 0; i < 40; ++i) postMessage(*p.cockpit, "Mensagem " + std::to_string(i));
+      });
+      break;
+    default:
+      note("force: the log floods");
+      shell_->run([&] {
+        for (int i = 0; i < 5000; ++i) postMessage(*p.cockpit, "Registro " + std::to_string(i));
+      });
+      break;
+  }
+}
+
+// A click that moves the game on, so that the monkey gets past the start.
+void Monkey::directed() {
+  static constexpr std::pair<Window, const char*> kUseful[] = {
+      {Window::StartScreen, "Command1"},  {Window::StartScreen, "Check1"},
+      {Window::Cockpit, "Command8"},      {Window::Cockpit, "SSRibbon1"},
+      {Window::Cockpit, "Command7"},      {Window::ControlPanel, "Check1"},
+      {Window::ControlPanel, "Command3"}, {Window::ControlPanel, "Image1"},
+      {Window::About, "cmdOK"},           {Window::About, "lblWeb"},
+  };
+  const auto& [w, name] = kUseful[pick(static_cast<int>(std::size(kUseful)))];
+  clickControl(w, name, std::string_view(name) == "lblWeb" ? pick(3) : -1);
+}
+
+// Each episode opens with a short game played on purpose, so that every run
+// reaches the endings, both check boxes and the about box.
+void Monkey::tour(int kind) {
+  auto click = [&](Window w, const char* name, int index = -1) {
+    clickControl(w, name, index);
+    settle();
+    afterAction();
+  };
+  Program& p = shell_->program();
+  switch (kind % 4) {
+    case 0:  // hard mode, then a pod that runs out of energy
+      if (p.form3 && p.form3->Check1.Value != 1) click(Window::StartScreen, "Check1");
+      click(Window::StartScreen, "Command1");
+      click(Window::Cockpit, "Command8");
+      if (p.cockpit) {
+        note("tour: energy gone");
+        shell_->run([&] { p.cockpit->v.Energy = 0; });
+        advanceBy(1000);
+        settle();
+        afterAction();
+      }
+      break;
+    case 1:  // the control panel: fast mode, help, about box, links, Finalizar
+      click(Window::StartScreen, "Command1");
+      click(Window::Cockpit, "Command7");
+      click(Window::ControlPanel, "Check1");
+      click(Window::ControlPanel, "Command2");
+      click(Window::ControlPanel, "Check1");
+      click(Window::ControlPanel, "Image1");
+      for (int i = 0; i < 3; ++i) click(Window::About, "lblWeb", i);
+      click(Window::About, "cmdOK");
+      click(Window::ControlPanel, "Command3");
+      break;
+    case 2:  // a long flight to whatever ends it
+      click(Window::StartScreen, "Command1");
+      click(Window::Cockpit, "Command8");
+      click(Window::Cockpit, "SSRibbon1");
+      for (int minute = 0; minute < 90 && p.cockpit; ++minute) {
+        note("tour: a minute of flight");
+        advanceBy(60'000);
+        settle();
+        afterAction();
+      }
+      break;
+    default:  // the log grows past its limit
+      click(Window::StartScreen, "Command1");
+      click(Window::Cockpit, "Command8");
+      for (int i = 0; i < 20 && p.cockpit; ++i) {
+        note("tour: the log floods");
+        shell_->run([&] {
+          for (int j = 0; j < 100; ++j) postMessage(*p.cockpit, "Registro " + std::to_string(j));
+        });
+        settle();
+        afterAction();
+      }
+      break;
+  }
+}
+
+// --- The hand that closes boxes -------------------------------------------------
+
+void Monkey::onHand() {
+  // A popup menu that runs its own loop (the scroll bars' menu does).
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    ++stats_.popups;
+    popup->close();
+    return;
+  }
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !shell_) return;
+  ++stats_.realBoxes;
+  // While the box is up the game must take nothing: clicks and keys on the
+  // windows behind it, a button's own click(), time moving on.
+  auto& platform = shell_->platform();
+  const auto before = fingerprint(shell_->program(), platform);
+  const int pokes = static_cast<int>(hand_() % 4);
+  for (int i = 0; i < pokes; ++i) {
+    ++stats_.pokes;
+    std::vector<QAbstractButton*> buttons;
+    for (Window w : kWindows)
+      if (FormWindow* f = shell_->window(w))
+        for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
+          if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
+    switch (hand_() % 3) {
+      case 0:
+        if (!buttons.empty()) buttons[hand_() % buttons.size()]->click();
+        break;
+      case 1:
+        if (FormWindow* f = shell_->window(Window::Cockpit)) {
+          QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+          QApplication::sendEvent(f, &press);
+        }
+        break;
+      default:
+        if (!realTime_) shell_->advance(static_cast<int64_t>(hand_() % 5000));
+        break;
+    }
+  }
+  if (fingerprint(shell_->program(), platform) != before)
+    fail("the game took input while a message box was up");
+  // OK, or the keys that close a box.
+  if (hand_() % 4 == 0) {
+    QTest::keyClick(box, hand_() % 2 ? Qt::Key_Escape : Qt::Key_Return);
+  } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+    ok->click();
+  }
+}
+
+void Monkey::closePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) {
+    ++stats_.popups;
+    popup->close();
+  }
+}
+
+// --- After each action -------------------------------------------------------------
+
+void Monkey::settle() {
+  closePopups();
+  for (int i = 0; i < 2; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+}
+
+bool Monkey::fail(const std::string& why) {
+  if (!failed_)
+    std::fprintf(stderr, "gui.monkey: %s\n  after: %s\n  replay: VELORIM_MONKEY_SEED=%llu\n",
+                 why.c_str(), context().c_str(), static_cast<unsigned long long>(seed_));
+  failed_ = true;
+  return false;
+}
+
+bool Monkey::afterAction() {
+  ++stats_.actions;
+  Program& p = shell_->program();
+  if (!p.running) {
+    // "Sai do jogo": every window is gone and the shell asked to quit.
+    ++stats_.quits;
+    settle();
+    for (Window w : kWindows)
+      if (shell_->window(w)) return fail("a window outlived the end of the program");
+    endShell();
+    if (liveWidgets() != bareWidgets_)
+      return fail("widgets left alive after the program ended: " +
+                  std::to_string(liveWidgets() - bareWidgets_));
+    newShell();
+    return true;
+  }
+  const Cockpit* now = p.cockpit.get();
+  const size_t boxes = shell_->platform().boxes.size();
+  if (now && now != cockpitBefore_) {
+    ++stats_.games;
+    if (now->hardMode) ++stats_.hardGames;
+  }
+  if (cockpitBefore_ && now != cockpitBefore_) {
+    if (boxes > boxesBefore_)
+      ++stats_.endedWithBox;
+    else
+      ++stats_.closedFromPanel;
+  }
+  if (options_.answerBoxes) stats_.answeredBoxes += static_cast<int>(boxes - boxesBefore_);
+  const int fast = p.form2 ? p.form2->Check1.Value : -1;
+  if (fast >= 0 && fastBefore_ >= 0 && fast != fastBefore_) ++stats_.fastToggles;
+  if (p.about && !aboutBefore_) ++stats_.abouts;
+  cockpitBefore_ = now;
+  boxesBefore_ = boxes;
+  fastBefore_ = fast;
+  aboutBefore_ = p.about.has_value();
+
+  if (!checkMirror()) return false;
+  if (stats_.actions % 20 == 0 && !checkLog()) return false;
+  // Back at the start screen alone, the game holds exactly the widgets it
+  // held the first time: nothing of the games before is left.
+  if (p.form3 && !p.cockpit && !p.form2 && !p.about) {
+    const qsizetype n = liveWidgets();
+    if (startOnlyWidgets_ < 0) startOnlyWidgets_ = n;
+    if (n != startOnlyWidgets_) {
+      for (QWidget* w : QApplication::allWidgets())
+        std::fprintf(stderr, "  alive: %s '%s' parent %s visible %d\n",
+                     w->metaObject()->className(), qPrintable(w->objectName()),
+                     w->parentWidget() ? w->parentWidget()->metaObject()->className() : "-",
+                     w->isVisible());
+      return fail("the start screen alone holds " + std::to_string(n) + " widgets, not " +
+                  std::to_string(startOnlyWidgets_));
+    }
+  }
+  return !failed_;
+}
+
+// The windows show what the core holds: each open window is shown, each real
+// control shows its control's flags, value and caption, and no window keeps
+// its focus on a control that cannot take it.
+bool Monkey::checkMirror() {
+  Program& p = shell_->program();
+  for (Window w : kWindows) {
+    const Control* form = nullptr;
+    if (w == Window::StartScreen && p.form3) form = &p.form3->Form;
+    if (w == Window::Cockpit && p.cockpit) form = &p.cockpit->Form1;
+    if (w == Window::ControlPanel && p.form2) form = &p.form2->Form;
+    if (w == Window::About && p.about) form = &p.about->Form;
+    FormWindow* f = shell_->window(w);
+    const bool shown = f && f->isVisible();
+    if (shown != (form && form->Visible))
+      return fail(std::string("the ") + nameOf(w) + (shown ? " is shown" : " is not shown"));
+    if (!shown) continue;
+    for (const Control* c : controlsOf(w)) {
+      QWidget* widget = f->controlWidget(c->name, c->index);
+      if (!widget) continue;
+      std::string what = std::string(nameOf(w)) + " " + c->name;
+      if (c->index >= 0) what += "(" + std::to_string(c->index) + ")";
+      if (widget->isVisibleTo(f) != c->Visible) return fail(what + ": shown wrongly");
+      if (widget->isEnabled() != c->Enabled) return fail(what + ": enabled wrongly");
+      if (auto* b = qobject_cast<QAbstractButton*>(widget)) {
+        if (b->text() != QString::fromStdString(c->Caption)) return fail(what + ": wrong caption");
+        if (b->isCheckable() && b->isChecked() != (c->Value == 1))
+          return fail(what + ": wrong check mark");
+      }
+    }
+    if (QWidget* focus = f->focusWidget(); focus && focus != f) {
+      if (!focus->isEnabled() || !focus->isVisibleTo(f))
+        return fail(std::string("the ") + nameOf(w) + " keeps its focus on " +
+                    focus->objectName().toStdString() + " (" + focus->metaObject()->className() +
+                    "), which cannot take it");
+    }
+  }
+  return true;
+}
+
+// The log shows the log's text, however its entries arrived.
+bool Monkey::checkLog() {
+  Program& p = shell_->program();
+  FormWindow* f = shell_->window(Window::Cockpit);
+  if (!p.cockpit || !f) return true;
+  auto* log = qobject_cast<QPlainTextEdit*>(f->controlWidget("Text1"));
+  if (!log) return true;
+  QString want = QString::fromStdString(p.cockpit->p.Text1.Caption);
+  want.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  if (log->toPlainText() != want) return fail("the log shows other text than the game's log");
+  return true;
+}
+
+bool Monkey::run(Watchdog& dog) {
+  settle();
+  bareWidgets_ = liveWidgets();
+  QElapsedTimer clock;
+  clock.start();
+  // Scales: the ones players pick most, and the one that fits the offscreen
+  // platform's small screen.
+  static constexpr double kScales[] = {1, 0, 1.5, 2};
+  for (int episode = 0; episode <= kEpisodes && !failed_; ++episode) {
+    realTime_ = episode == kEpisodes;
+    options_ = ShellOptions();
+    options_.record = true;
+    options_.sound = false;
+    options_.realTime = realTime_;
+    options_.answerBoxes = episode % 2 == 1;
+    options_.scale = kScales[episode % 4];
+    options_.config = game::gameConfig(false);
+    if (options_.scale > 0) options_.screen = QRect(0, 0, 1920, 1080);
+    newShell();
+    const int actions = realTime_ ? kRealTimeActions : actionsPerEpisode_;
+    if (!realTime_) tour(episode);
+    for (int i = 0; i < actions && !failed_; ++i) {
+      step();
+      settle();
+      dog.beat();
+      afterAction();
+      if (realTime_) QTest::qWait(pick(8));
+    }
+    endShell();
+    if (!failed_ && liveWidgets() != bareWidgets_)
+      fail("widgets left alive after the episode: " + std::to_string(liveWidgets() - bareWidgets_));
+    std::printf("episode %d (%s, %s, scale %g): %.1f s so far\n", episode,
+                realTime_ ? "real time" : "virtual time",
+                options_.answerBoxes ? "boxes answered" : "real boxes", options_.scale,
+                clock.elapsed() / 1000.0);
+    std::fflush(stdout);
+  }
+  stats_.links = links_.opened;
+  return !failed_;
+}
+
+int runMonkey(int argc, char** argv) {
+  game::useOffscreenUnlessSet();
+  QApplication app(argc, argv);
+  game::setUpApplication();
+  QApplication::setQuitOnLastWindowClosed(false);
+  installQtGuard();
+
+  uint64_t seed = 0;
+  if (qEnvironmentVariableIsSet("VELORIM_MONKEY_SEED"))
+    seed = qEnvironmentVariable("VELORIM_MONKEY_SEED").toULongLong();
+  else
+    seed = static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}();
+  std::printf("gui.monkey: seed %llu (replay with VELORIM_MONKEY_SEED=%llu)\n",
+              static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+  std::fflush(stdout);
+
+  Watchdog dog("gui.monkey", std::chrono::seconds(20));
+  Monkey monkey(seed);
+  bool ok = monkey.run(dog);
+  const Stats& s = monkey.stats();
+  std::printf(
+      "gui.monkey: %d actions: %d clicks through the windows, %d synthetic clicks, %d keys, "
+      "%d advances (%.0f min of game time)\n"
+      "  %d games (%d hard), %d ended with a box, %d closed from the panel, %d quits\n"
+      "  fast mode toggled %d times, about box %d times, %d links opened\n"
+      "  message boxes: %d shown and closed by the hand (%d pokes behind them), %d answered at "
+      "once; %d popup menus closed\n",
+      s.actions, s.systemClicks, s.syntheticClicks, s.keys, s.advances, s.gameMs / 60000.0, s.games,
+      s.hardGames, s.endedWithBox, s.closedFromPanel, s.quits, s.fastToggles, s.abouts, s.links,
+      s.realBoxes, s.pokes, s.answeredBoxes, s.popups);
+  if (ok) {
+    // A run that never got there proves nothing about it.
+    const std::pair<int, const char*> reached[] = {
+        {s.games, "a game"},          {s.hardGames, "a hard-mode game"},
+        {s.endedWithBox, "a death"},  {s.closedFromPanel, "Finalizar"},
+        {s.fastToggles, "fast mode"}, {s.abouts, "the about box"},
+        {s.realBoxes, "a real box"},  {s.answeredBoxes, "an answered box"},
+        {s.quits, "Sai do jogo"},
+    };
+    for (const auto& [count, what] : reached)
+      if (count == 0) {
+        std::fprintf(stderr, "gui.monkey: the run never reached %s\n", what);
+        ok = false;
+      }
+  }
+  if (qtComplaints() > 0) {
+    std::fprintf(stderr, "gui.monkey: Qt complained %d times\n", qtComplaints());
+    ok = false;
+  }
+  std::printf("gui.monkey: %s (seed %llu)\n", ok ? "passed" : "FAILED",
+              static_cast<unsigned long long>(seed));
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace velorim::monkey
+
+int main(int argc, char** argv) {
+  return velorim::monkey::runMonkey(argc, argv);
+}
+
+#include "monkey.moc"
