@@ -18,6 +18,14 @@
 #include "shell.h"
 #include "shell_flight.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELORIM_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELORIM_ASAN 1
+#endif
+#endif
+
 namespace {
 
 using velorim::bench::ShellFlight;
@@ -122,8 +130,14 @@ int main(int argc, char** argv) {
       flight.cockpit().p.viewPixels.points().size());
   if (monkey::qtComplaints() > 0)
     return fail("Qt complained " + std::to_string(monkey::qtComplaints()) + " times");
+#ifdef VELORIM_ASAN
+  // The sanitizer holds freed memory back on purpose: resident memory says
+  // nothing about the game there.
+  std::printf("gui.soak: the memory check is skipped under AddressSanitizer\n");
+#else
   if (lastRss > allowedRss)
     return fail("peak RSS grew from " + std::to_string(firstRss) + " KiB to " +
                 std::to_string(lastRss) + " KiB");
+#endif
   return 0;
 }
