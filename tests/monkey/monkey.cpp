@@ -940,6 +940,11 @@ bool Monkey::run(Watchdog& dog) {
       afterAction();
       if (realTime_) QTest::qWait(pick(8));
     }
+    // "Sai do jogo", when the game is back at the start screen.
+    if (!failed_ && clickControl(Window::StartScreen, "Command2")) {
+      settle();
+      afterAction();
+    }
     endShell();
     if (!failed_ && liveWidgets() != bareWidgets_)
       fail("widgets left alive after the episode: " + std::to_string(liveWidgets() - bareWidgets_));
