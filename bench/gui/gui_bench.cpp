@@ -415,6 +415,15 @@ void benchStartup() {
       percentile(ms, 50), percentile(ms, 0), ms.size(), static_cast<double>(rss) / 1024);
 }
 
+// Resident memory now (VmRSS).
+long residentKb() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
 // The child of `memory`: a game in flight on the real clock for a while.
 int flyForMemory(int seconds) {
   GameShell shell(options(true));
@@ -426,16 +435,20 @@ int flyForMemory(int seconds) {
   QObject::connect(&supplies, &QTimer::timeout, [&] { flight.topUp(); });
   supplies.start(1000);
   runFor(seconds * 1000);
-  std::printf("flying %d\n", flight.flying() ? 1 : 0);
+  std::printf("flying %d resident %ld\n", flight.flying() ? 1 : 0, residentKb());
   return 0;
 }
 
 void benchMemory() {
   const Child c = spawn(besideMe("velorim-gui-bench"), {"--fly-for-memory", "5"}, {});
-  const bool flew = c.out.find("flying 1") != std::string::npos;
-  std::printf("memory: peak RSS of a game in flight (radar, star field, 5 s): %.1f MiB%s\n",
-              static_cast<double>(c.peakRssKb) / 1024,
-              flew ? "" : " [the pod was not flying: figure invalid]");
+  int flew = 0;
+  long resident = 0;
+  std::sscanf(c.out.c_str(), "flying %d resident %ld", &flew, &resident);
+  std::printf(
+      "memory: a game in flight (radar, star field, 5 s on the real clock): peak RSS %.1f MiB, "
+      "resident at the end %.1f MiB%s\n",
+      static_cast<double>(c.peakRssKb) / 1024, static_cast<double>(resident) / 1024,
+      flew ? "" : " [the pod was not flying: figure invalid]");
 }
 
 std::string machineLoad() {
