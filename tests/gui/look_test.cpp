@@ -45,6 +45,30 @@ TEST_F(LookTest, LampsShowTheirStoredColoursExactly) {
   EXPECT_TRUE(lit == QColor(0xFF, 0xFF, 0x80) || dark == QColor(0xFF, 0xFF, 0x80));
 }
 
+TEST_F(LookTest, MeteorPointsStayOnTheScopeUntilTheGameEnds) {
+  startGame();
+  const double k = shell->scale().factor / TwipsPerPixel;
+  // The middle of each plotted pixel, at whatever scale the test runs.
+  const auto at = [k](double x, double y) {
+    return QPoint(static_cast<int>((x + 7) * k), static_cast<int>((y + 7) * k));
+  };
+  const QPoint first = at(2400, 2000), second = at(2400, 2400);
+  const QColor scope = pixel(Window::Cockpit, first);
+  shell->run([&] { cockpit().p.surface.plot(2400, 2000, colors::Green); });
+  settle();
+  EXPECT_EQ(pixel(Window::Cockpit, first), QColor(0, 0xFF, 0));
+  // A later point joins the first; nothing wipes the earlier one.
+  shell->run([&] { cockpit().p.surface.plot(2400, 2400, colors::Green); });
+  settle();
+  EXPECT_EQ(pixel(Window::Cockpit, first), QColor(0, 0xFF, 0));
+  EXPECT_EQ(pixel(Window::Cockpit, second), QColor(0, 0xFF, 0));
+  // A new game starts with a clean scope.
+  click(Window::Cockpit, "Command7");
+  click(Window::ControlPanel, "Command3");
+  startGame();
+  EXPECT_EQ(pixel(Window::Cockpit, first), scope);
+}
+
 TEST_F(LookTest, TheOverlayIsARedNegativeOfTheView) {
   startGame();
   FormWindow* w = win(Window::Cockpit);

@@ -230,15 +230,26 @@ void FormWindow::layOut(Item& item) {
 
 void FormWindow::syncSurface() {
   if (!surface_ || surface_->revision() == surfaceRevision_) return;
+  // Nothing clears the surface during a game: only the points written since
+  // the last look are new, and only they are plotted and repainted.
+  if (!canvas_.isNull()) update(plotSurface(surfaceRevision_));
   surfaceRevision_ = surface_->revision();
-  const Scale& s = shell_.scale();
+}
+
+QRect FormWindow::plotSurface(uint64_t since) {
   QRect area;
-  for (const PlottedPoint& p : surface_->points())
-    area = area.united(s.rect(p.x, p.y, TwipsPerPixel, TwipsPerPixel));
-  // Only the points that moved on are new; repaint where they were and are.
-  update(area.united(surfaceArea_));
-  surfaceArea_ = area;
-  surfacePoints_ = surface_->points();
+  if (!surface_) return area;
+  const Scale& s = shell_.scale();
+  QPainter p(&canvas_);
+  const auto& points = surface_->points();
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (surface_->writtenAt(i) <= since) continue;
+    const PlottedPoint& pt = points[i];
+    const QRect r = s.rect(pt.x, pt.y, TwipsPerPixel, TwipsPerPixel);
+    p.fillRect(r, toQColor(pt.color));
+    area = area.united(r);
+  }
+  return area;
 }
 
 // --- Painting ---------------------------------------------------------------
@@ -246,6 +257,16 @@ void FormWindow::syncSurface() {
 void FormWindow::ensureBackground() {
   const qreal dpr = devicePixelRatioF();
   const QSize pixels = (QSizeF(size()) * dpr).toSize();
+  if (!canvas_.isNull() && !background_.isNull() && background_.size() == pixels) return;
+  makeBackground(pixels, dpr);
+  // A new canvas shows every point plotted so far.
+  canvas_ = background_.copy();
+  canvas_.setDevicePixelRatio(dpr);
+  plotSurface(0);
+  if (surface_) surfaceRevision_ = surface_->revision();
+}
+
+void FormWindow::makeBackground(const QSize& pixels, qreal dpr) {
   if (!background_.isNull() && background_.size() == pixels) return;
   const QString key = QStringLiteral("%1/%2x%3/%4/%5")
                           .arg(backgroundKey_)
@@ -279,14 +300,9 @@ void FormWindow::paintEvent(QPaintEvent* e) {
   ensureBackground();
   QPainter p(this);
   const QRect clip = e->rect();
-  p.drawPixmap(clip, background_,
-               QRectF(QPointF(clip.topLeft()) * background_.devicePixelRatioF(),
-                      QSizeF(clip.size()) * background_.devicePixelRatioF()));
-  if (!surfacePoints_.empty() && clip.intersects(surfaceArea_)) {
-    const Scale& s = shell_.scale();
-    for (const PlottedPoint& pt : surfacePoints_)
-      p.fillRect(s.rect(pt.x, pt.y, TwipsPerPixel, TwipsPerPixel), toQColor(pt.color));
-  }
+  p.drawPixmap(clip, canvas_,
+               QRectF(QPointF(clip.topLeft()) * canvas_.devicePixelRatioF(),
+                      QSizeF(clip.size()) * canvas_.devicePixelRatioF()));
   for (const Item& item : items_) {
     if (item.widget || item.firstShow || !item.shown.Visible) continue;
     if (!clip.intersects(item.area)) continue;

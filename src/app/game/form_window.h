@@ -37,7 +37,11 @@ class FormWindow : public QWidget {
   void addView(Control& picture, Control& image, Control& overlay, const ViewSurface& stars,
                const QImage& earth);
   // Points the game plots on the window itself (the radar's meteors).
-  void setSurface(const CockpitSurface* surface) { surface_ = surface; }
+  void setSurface(const CockpitSurface* surface) {
+    surface_ = surface;
+    canvas_ = QPixmap();  // a new surface starts on a clean background
+    surfaceRevision_ = 0;
+  }
   // The background picture, painted in twips; cached at the window's size.
   void setBackground(std::function<void(QPainter&)> paint, const QString& cacheKey);
   // Mouse moves over the window and its light controls go to the game.
@@ -79,6 +83,10 @@ class FormWindow : public QWidget {
   void paintItem(QPainter& p, const Item& item) const;
   void syncForm();
   void syncSurface();
+  // Plots the surface's points written after `since` on the canvas; returns
+  // the area they cover.
+  QRect plotSurface(uint64_t since);
+  void makeBackground(const QSize& pixels, qreal dpr);
   int itemAt(const QPoint& pos) const;  // -1: the window's own background
   void ensureBackground();
   const Item* find(std::string_view name, int index) const;
@@ -97,13 +105,12 @@ class FormWindow : public QWidget {
   const ViewSurface* stars_ = nullptr;
 
   const CockpitSurface* surface_ = nullptr;
-  std::vector<PlottedPoint> surfacePoints_;
-  uint64_t surfaceRevision_ = ~uint64_t{0};
-  QRect surfaceArea_;
+  uint64_t surfaceRevision_ = 0;  // what the canvas shows of the surface
 
   std::function<void(QPainter&)> paintBackground_;
   QString backgroundKey_;
-  QPixmap background_;
+  QPixmap background_;  // the artwork, shared between windows of one size
+  QPixmap canvas_;      // this window's background with the points plotted on it
 
   QWidget* blocker_ = nullptr;  // takes the mouse while the window is disabled
   bool mouseMoves_ = false;

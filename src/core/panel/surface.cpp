@@ -15,8 +15,11 @@ constexpr size_t kScopePixels = (2925 - 1845) / TwipsPerPixel * (3210 - 1410) / 
 }  // namespace
 
 CockpitSurface::CockpitSurface() : byPixel_(static_cast<size_t>(kAreaWidth) * kAreaHeight, -1) {
-  points_.resize(kScopePixels + 256);  // touched now, not in the middle of a game
+  // Touched now, not in the middle of a game.
+  points_.resize(kScopePixels + 256);
   points_.clear();
+  writtenAt_.resize(kScopePixels + 256);
+  writtenAt_.clear();
 }
 
 void CockpitSurface::plot(float x, float y, Color c) {
@@ -25,13 +28,15 @@ void CockpitSurface::plot(float x, float y, Color c) {
   const auto px = static_cast<size_t>(x / TwipsPerPixel);
   const auto py = static_cast<size_t>(y / TwipsPerPixel);
   int32_t& slot = byPixel_[py * kAreaWidth + px];
+  ++revision_;
   if (slot < 0) {
     slot = static_cast<int32_t>(points_.size());
     points_.push_back({x, y, c});
+    writtenAt_.push_back(revision_);
   } else {
     points_[static_cast<size_t>(slot)] = {x, y, c};
+    writtenAt_[static_cast<size_t>(slot)] = revision_;
   }
-  ++revision_;
 }
 
 }  // namespace velorim

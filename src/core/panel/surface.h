@@ -44,10 +44,14 @@ class CockpitSurface {
   // Points outside the cockpit's client area have nowhere to show and are dropped.
   void plot(float x, float y, Color c);
   const std::vector<PlottedPoint>& points() const { return points_; }
+  // The revision at which point i was last written, so that a front end can
+  // draw just what changed since it last looked.
+  uint64_t writtenAt(size_t i) const { return writtenAt_[i]; }
   uint64_t revision() const { return revision_; }
 
  private:
   std::vector<PlottedPoint> points_;
+  std::vector<uint64_t> writtenAt_;
   std::vector<int32_t> byPixel_;  // index into points_ per pixel, -1 when empty
   uint64_t revision_ = 0;
 };
