@@ -5,20 +5,12 @@
 // The radar's trail fills the cockpit surface pixel by pixel all game long;
 // the surface takes its room when the cockpit opens, so even that is flat.
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <string>
 
 #include "flight.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VELORIM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELORIM_ASAN 1
-#endif
-#endif
+#include "memory.h"
 
 namespace {
 
@@ -30,12 +22,6 @@ constexpr size_t kViewPoints = 101;     // one frame: every star once
 // The radar plots meteors only on its scope: 70 x 120 pixels at most.
 constexpr size_t kScopePixels = 70 * 120;
 
-long peakRssKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
 long heapInUse() {
   return static_cast<long>(mallinfo2().uordblks);
 }
@@ -46,7 +32,7 @@ struct Sample {
 };
 
 Sample sample(velorim::bench::Flight& flight) {
-  return {peakRssKb(), heapInUse(), flight.cockpit().p.surface.points().size()};
+  return {velorim::bench::peakRssKb(), heapInUse(), flight.cockpit().p.surface.points().size()};
 }
 
 int fail(const std::string& why) {

@@ -34,7 +34,6 @@
 #include <vector>
 
 #include "flight.h"
-#include "game_config.h"
 #include "shell.h"
 #include "shell_flight.h"
 
@@ -64,18 +63,6 @@ double percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
   const auto i = static_cast<size_t>(p / 100 * static_cast<double>(v.size() - 1) + 0.5);
   return v[std::min(i, v.size() - 1)];
-}
-
-game::ShellOptions options(bool realTime) {
-  game::ShellOptions o;
-  o.scale = 1;
-  o.realTime = realTime;
-  o.answerBoxes = true;
-  o.sound = false;
-  o.seed = 1;
-  o.screen = QRect(0, 0, 1920, 1080);
-  o.config = game::gameConfig(false);
-  return o;
 }
 
 // The reference: a bare window the size of the game's view that repaints 101
@@ -138,7 +125,7 @@ void benchCpu(int seconds) {
   // The reference before and after the game, against drift in the machine's load.
   const double reference1 = referenceCpu(ms);
 
-  auto shell = std::make_unique<GameShell>(options(true));
+  auto shell = std::make_unique<GameShell>(bench::headlessOptions(true));
   shell->start();
   runFor(1500);  // the start screen makes the Earth picture meanwhile
   ShellFlight flight(*shell);
@@ -265,7 +252,7 @@ void report(const char* what, const Samples& s) {
 }
 
 void benchUpdate() {
-  GameShell shell(options(false));
+  GameShell shell(bench::headlessOptions(false));
   shell.start();
   settle();
   ShellFlight flight(shell);
@@ -426,7 +413,7 @@ long residentKb() {
 
 // The child of `memory`: a game in flight on the real clock for a while.
 int flyForMemory(int seconds) {
-  GameShell shell(options(true));
+  GameShell shell(bench::headlessOptions(true));
   shell.start();
   runFor(1500);
   ShellFlight flight(shell);

@@ -10,11 +10,26 @@
 #include <string_view>
 
 #include "form_window.h"
+#include "game_config.h"
 #include "panel/colors.h"
 #include "panel/panel.h"
 #include "shell.h"
 
 namespace velorim::bench {
+
+// A game for measuring: scale 1 on a 1080p desktop, silent, boxes answered
+// at once, the same seed every run; `realTime` false lets the caller move time.
+inline game::ShellOptions headlessOptions(bool realTime) {
+  game::ShellOptions o;
+  o.scale = 1;
+  o.realTime = realTime;
+  o.answerBoxes = true;
+  o.sound = false;
+  o.seed = 1;
+  o.screen = QRect(0, 0, 1920, 1080);
+  o.config = game::gameConfig(false);
+  return o;
+}
 
 // Lets queued paints and deletions run.
 inline void settle() {

@@ -1,7 +1,5 @@
 #include "qt_guard.h"
 
-#include <sys/resource.h>
-
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -95,12 +93,6 @@ void Watchdog::watch() {
       std::abort();
     }
   }
-}
-
-long peakRssKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
 }
 
 }  // namespace velorim::monkey

@@ -42,7 +42,4 @@ class Watchdog {
   std::thread thread_;
 };
 
-// Peak resident memory of the process so far.
-long peakRssKb();
-
 }  // namespace velorim::monkey

@@ -13,18 +13,10 @@
 #include <cstdio>
 #include <string>
 
-#include "game_config.h"
+#include "memory.h"
 #include "qt_guard.h"
 #include "shell.h"
 #include "shell_flight.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define VELORIM_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VELORIM_ASAN 1
-#endif
-#endif
 
 namespace {
 
@@ -56,15 +48,7 @@ int main(int argc, char** argv) {
   QElapsedTimer wall;
   wall.start();
 
-  game::ShellOptions o;
-  o.scale = 1;
-  o.realTime = false;
-  o.answerBoxes = true;
-  o.sound = false;
-  o.seed = 1;
-  o.screen = QRect(0, 0, 1920, 1080);
-  o.config = game::gameConfig(false);
-  GameShell shell(o);
+  GameShell shell(bench::headlessOptions(false));
   shell.start();
   bench::settle();
   ShellFlight flight(shell);
@@ -110,14 +94,14 @@ int main(int argc, char** argv) {
       return fail("the cockpit surface holds " + std::to_string(surface) + " points");
     const qsizetype widgets = QApplication::allWidgets().size();
     if (minute == 1) {
-      firstRss = monkey::peakRssKb();
+      firstRss = bench::peakRssKb();
       firstWidgets = widgets;
     } else if (widgets != firstWidgets) {
       return fail(std::to_string(widgets) + " live widgets at minute " + std::to_string(minute) +
                   ", " + std::to_string(firstWidgets) + " after the first");
     }
   }
-  const long lastRss = monkey::peakRssKb();
+  const long lastRss = bench::peakRssKb();
   const long allowedRss = static_cast<long>(firstRss * (1 + kRssGrowth));
   std::printf(
       "gui.soak: %lld s of game time in %.1f s of wall time: %lld steps synced, %lld paints\n"
