@@ -78,4 +78,17 @@ struct Control {
   bool operator==(const Control&) const = default;
 };
 
+// A control of the given kind and name at its design place and size.
+inline Control makeControl(ControlKind kind, const char* name, float left, float top, float width,
+                           float height) {
+  Control c;
+  c.kind = kind;
+  c.name = name;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  return c;
+}
+
 }  // namespace velorim

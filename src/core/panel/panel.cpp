@@ -10,17 +10,6 @@ const Font kSmall6{"Small Fonts", 6.0f};
 const Font kBold{"MS Sans Serif", 8.25f, true};
 const Font kBoldLarge{"MS Sans Serif", 9.75f, true};
 
-Control makeControl(ControlKind kind, const char* name, float l, float t, float w, float h) {
-  Control c;
-  c.kind = kind;
-  c.name = name;
-  c.Left = l;
-  c.Top = t;
-  c.Width = w;
-  c.Height = h;
-  return c;
-}
-
 Control button(const char* name, const char* caption, float l, float t, float w, float h,
                bool enabled, const Font& font = kDefault) {
   Control c = makeControl(ControlKind::Button, name, l, t, w, h);

@@ -5,11 +5,7 @@ namespace velorim {
 namespace {
 
 Control window(const char* name, float w, float h, Color back) {
-  Control c;
-  c.kind = ControlKind::Window;
-  c.name = name;
-  c.Width = w;
-  c.Height = h;
+  Control c = makeControl(ControlKind::Window, name, 0, 0, w, h);
   c.BackColor = back;
   c.Visible = false;
   return c;
@@ -17,15 +13,9 @@ Control window(const char* name, float w, float h, Color back) {
 
 Control control(ControlKind kind, const char* name, const char* caption, float l, float t, float w,
                 float h, int index = -1) {
-  Control c;
-  c.kind = kind;
-  c.name = name;
+  Control c = makeControl(kind, name, l, t, w, h);
   c.index = index;
   c.Caption = caption;
-  c.Left = l;
-  c.Top = t;
-  c.Width = w;
-  c.Height = h;
   c.BackColor = 0x00C0C0C0;
   c.Alignment = Align::Center;
   return c;
