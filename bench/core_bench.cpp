@@ -16,7 +16,7 @@ void BM_FlightWithRadarAndStars(benchmark::State& state) {
   // factor by which the core outruns real time.
   state.counters["x_real_time"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["stars"] = static_cast<double>(flight.cockpit().p.viewPixels.points().size());
+  state.counters["stars"] = static_cast<double>(flight.cockpit().panel.viewPixels.points().size());
 }
 BENCHMARK(BM_FlightWithRadarAndStars)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -43,7 +43,7 @@ class Flight {
     // The dimensional anomaly: the Earth slips out of the view on the next
     // reentry tick, and the tick after that seeds the star field.
     program_.runAsHandler([&] {
-      Control& earth = cockpit().p.Image6;
+      Control& earth = cockpit().panel.Image6;
       earth.Left = -(earth.Width + 2000);
     });
     run(kChunkMs);
@@ -62,8 +62,8 @@ class Flight {
   // and no box was ever shown (a death or the verdict would show one).
   bool flying() const {
     const Cockpit* c = program_.cockpit.get();
-    return c && c->t.Timer1.enabled() && c->t.Timer2.enabled() && c->t.Timer3.enabled() &&
-           platform_.boxes == 0;
+    return c && c->timers.Timer1.enabled() && c->timers.Timer2.enabled() &&
+           c->timers.Timer3.enabled() && platform_.boxes == 0;
   }
 
   Program& program() { return program_; }
@@ -75,18 +75,18 @@ class Flight {
     if (!program_.cockpit) return;
     program_.runAsHandler([&] {
       Cockpit& c = cockpit();
-      c.v.Energy = 4000;
+      c.vars.Energy = 4000;
       for (Control Panel::*tank : {&Panel::Line3, &Panel::Line4, &Panel::Line5}) {
-        c.p.*tank = design_.*tank;
+        c.panel.*tank = design_.*tank;
       }
-      c.v.OxygenWarned = false;
-      c.p.TrajAr = design_.TrajAr;
-      c.p.Line16 = design_.Line16;  // cool again: no heat events
-      if (c.v.SolarLevel > 40) c.v.SolarLevel = 40;
+      c.vars.OxygenWarned = false;
+      c.panel.TrajAr = design_.TrajAr;
+      c.panel.Line16 = design_.Line16;  // cool again: no heat events
+      if (c.vars.SolarLevel > 40) c.vars.SolarLevel = 40;
       // The hull is mended, so meteors never add up to the third breach.
-      c.p.Line21.Visible = c.p.Line22.Visible = true;
-      c.p.Label24.BackColor = colors::LampOk;
-      if (c.p.Text1.Caption.size() > 20000) c.p.Text1.Caption.clear();
+      c.panel.Line21.Visible = c.panel.Line22.Visible = true;
+      c.panel.Label24.BackColor = colors::LampOk;
+      if (c.panel.Text1.Caption.size() > 20000) c.panel.Text1.Caption.clear();
     });
   }
 

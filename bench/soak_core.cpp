@@ -32,7 +32,7 @@ struct Sample {
 };
 
 Sample sample(velorim::bench::Flight& flight) {
-  return {velorim::bench::peakRssKb(), heapInUse(), flight.cockpit().p.surface.points().size()};
+  return {velorim::bench::peakRssKb(), heapInUse(), flight.cockpit().panel.surface.points().size()};
 }
 
 int fail(const std::string& why) {
@@ -51,11 +51,11 @@ int main() {
   for (int minute = 2; minute <= kMinutes; ++minute) {
     flight.run(kMinute);
     if (!flight.flying()) return fail("the pod stopped flying at minute " + std::to_string(minute));
-    const size_t view = flight.cockpit().p.viewPixels.points().size();
+    const size_t view = flight.cockpit().panel.viewPixels.points().size();
     if (view != kViewPoints)
       return fail("the view holds " + std::to_string(view) + " points at minute " +
                   std::to_string(minute));
-    const size_t surface = flight.cockpit().p.surface.points().size();
+    const size_t surface = flight.cockpit().panel.surface.points().size();
     if (surface > kScopePixels)
       return fail("the cockpit surface holds " + std::to_string(surface) + " points");
   }
@@ -70,7 +70,7 @@ int main() {
       "  view: %zu points\n",
       static_cast<long long>(flight.now() / 1000), first.peakRssKb, last.peakRssKb, kMinutes,
       allowedRssKb, first.heap / 1024, last.heap / 1024, kMinutes, first.surfacePoints,
-      last.surfacePoints, kMinutes, flight.cockpit().p.viewPixels.points().size());
+      last.surfacePoints, kMinutes, flight.cockpit().panel.viewPixels.points().size());
 #ifdef VELORIM_ASAN
   // The sanitizer holds freed memory back on purpose: resident memory and
   // heap counts say nothing about the game there.

@@ -36,58 +36,20 @@ const std::vector<Target> kBogus = {
     {"Command8", 0}, {"Form1", -1},    {"Check1", 0},  {"lblWeb", 3},
 };
 
-template <typename Find>
-std::vector<Target> withBackgroundAndBogus(std::vector<Target> real, Find&& find) {
+// The background first, then every control of the window as designed, then
+// the bogus names the window does not have.
+std::vector<Target> targetsFor(Window w) {
+  const std::unique_ptr<GameWindow> design = designWindow(w);
   std::vector<Target> all;
   all.push_back({"", -1, true});
-  for (Target& t : real) all.push_back({std::move(t.name), t.index, true});
+  design->forEach([&](const Control& c) { all.push_back({c.name, c.index, true}); });
   for (const Target& t : kBogus)
-    if (!find(t)) all.push_back({t.name, t.index, false});
+    if (!design->find(t.name, t.index)) all.push_back({t.name, t.index, false});
   return all;
 }
 
-std::vector<Target> cockpitTargets() {
-  static Panel panel;
-  std::vector<Target> real;
-  panel.forEach([&](const Control& c) { real.push_back({c.name, c.index}); });
-  return withBackgroundAndBogus(std::move(real),
-                                [](const Target& t) { return panel.find(t.name, t.index); });
-}
-
-std::vector<Target> controlPanelTargets() {
-  static ControlPanel form;
-  return withBackgroundAndBogus(
-      {{"Command2", -1}, {"Command3", -1}, {"Check1", -1}, {"Image1", -1}},
-      [](const Target& t) { return form.find(t.name, t.index); });
-}
-
-std::vector<Target> startScreenTargets() {
-  static StartScreen form;
-  return withBackgroundAndBogus({{"Command1", -1}, {"Check1", -1}, {"Command2", -1}},
-                                [](const Target& t) { return form.find(t.name, t.index); });
-}
-
-std::vector<Target> aboutTargets() {
-  static AboutBox form;
-  std::vector<Target> real = {{"img1", -1}, {"lblApp", -1}, {"cmdOK", -1}};
-  for (const Control& c : form.Label1) real.push_back({c.name, c.index});
-  for (const Control& c : form.lblWeb) real.push_back({c.name, c.index});
-  return withBackgroundAndBogus(std::move(real),
-                                [](const Target& t) { return form.find(t.name, t.index); });
-}
-
 bool isOpen(const Program& p, Window w) {
-  switch (w) {
-    case Window::Cockpit:
-      return p.cockpit != nullptr;
-    case Window::ControlPanel:
-      return p.form2.has_value();
-    case Window::StartScreen:
-      return p.form3.has_value();
-    case Window::About:
-      return p.about.has_value();
-  }
-  return false;
+  return const_cast<Program&>(p).window(w) != nullptr;
 }
 
 std::string controlText(Window w, const Target& t) {
@@ -103,23 +65,12 @@ std::string controlText(Window w, const Target& t) {
 
 }  // namespace
 
-const char* windowName(Window w) {
-  switch (w) {
-    case Window::Cockpit:
-      return "Form1";
-    case Window::ControlPanel:
-      return "Form2";
-    case Window::StartScreen:
-      return "Form3";
-    case Window::About:
-      return "frmAbout";
-  }
-  return "?";
-}
-
 const std::vector<Target>& targetsOf(Window w) {
-  static const std::array<std::vector<Target>, 4> lists = {cockpitTargets(), controlPanelTargets(),
-                                                           startScreenTargets(), aboutTargets()};
+  static const auto lists = [] {
+    std::array<std::vector<Target>, kWindowCount> all;
+    for (Window id : kAllWindows) all[static_cast<size_t>(id)] = targetsFor(id);
+    return all;
+  }();
   return lists[static_cast<size_t>(w)];
 }
 
@@ -142,7 +93,7 @@ int Decoder::keyCode() {
 std::optional<Action> Decoder::next() {
   if (pos_ >= bytes_.size()) return std::nullopt;
   Action a;
-  auto window = [&] { return static_cast<Window>(byte() % 4); };
+  auto window = [&] { return kAllWindows[byte() % kWindowCount]; };
   auto target = [&](Window w) { return static_cast<uint8_t>(byte() % targetsOf(w).size()); };
   switch (byte() % OpCount) {
     case OpClick:

@@ -26,7 +26,6 @@ struct Target {
 // Every target of a window, in a fixed order: the background first, then the
 // window's controls, then a few bogus names.
 const std::vector<Target>& targetsOf(Window w);
-const char* windowName(Window w);
 
 struct Action {
   enum class Kind : uint8_t {

@@ -128,20 +128,21 @@ void check(Program& p, const CheckingPlatform& platform, const Before& before, b
   if (!p.cockpit) return;
   Cockpit& c = *p.cockpit;
   checkGeometry(c.Form1);
-  c.p.forEach([](const Control& ctl) { checkGeometry(ctl); });
+  c.panel.forEach([](const Control& ctl) { checkGeometry(ctl); });
   for (int i = 0; i < kTimerCount; ++i) {
-    const Timer& t = c.t.get(static_cast<TimerId>(i));
+    const Timer& t = c.timers.get(static_cast<TimerId>(i));
     if (t.interval() < 0 || t.interval() > 65535)
       broken(std::string(t.name()) + " has the interval " + std::to_string(t.interval()));
   }
   // A text of no more bytes than the limit has no more characters either.
-  const std::string& log = c.p.Text1.Caption;
+  const std::string& log = c.panel.Text1.Caption;
   if (const size_t n = log.size() > kLogLimit ? characters(log) : 0; n > kLogLimit)
     broken("the log holds " + std::to_string(n) + " characters with the cockpit open");
-  if (c.p.viewPixels.points().size() > kViewPoints)
-    broken("the view holds " + std::to_string(c.p.viewPixels.points().size()) + " points");
-  if (c.p.surface.points().size() > kSurfacePoints)
-    broken("the cockpit surface holds " + std::to_string(c.p.surface.points().size()) + " points");
+  if (c.panel.viewPixels.points().size() > kViewPoints)
+    broken("the view holds " + std::to_string(c.panel.viewPixels.points().size()) + " points");
+  if (c.panel.surface.points().size() > kSurfacePoints)
+    broken("the cockpit surface holds " + std::to_string(c.panel.surface.points().size()) +
+           " points");
 }
 
 class Session {

@@ -16,15 +16,8 @@
 namespace {
 
 using velorim::Window;
+using velorim::windowNamed;
 using velorim::fuzz::Action;
-
-std::optional<Window> windowNamed(std::string_view n) {
-  if (n == "Form1") return Window::Cockpit;
-  if (n == "Form2") return Window::ControlPanel;
-  if (n == "Form3") return Window::StartScreen;
-  if (n == "frmAbout") return Window::About;
-  return std::nullopt;
-}
 
 // "[Window.]Control[(i)]" or a bare window, as the runner reads it.
 bool control(std::string_view text, Action& a) {

@@ -153,7 +153,7 @@ void benchCpu(int seconds) {
     return used;
   };
   auto flyingWithStars = [&] {
-    return flight.flying() && flight.cockpit().p.viewPixels.points().size() == 101;
+    return flight.flying() && flight.cockpit().panel.viewPixels.points().size() == 101;
   };
   Lateness freshLate, hourLate;
   const double fresh = measure(freshLate);
@@ -164,10 +164,10 @@ void benchCpu(int seconds) {
   Flight hour(1);
   hour.run(60 * 60 * 1000);
   shell->run([&] {
-    for (const PlottedPoint& pt : hour.cockpit().p.surface.points())
-      flight.cockpit().p.surface.plot(pt.x, pt.y, pt.color);
+    for (const PlottedPoint& pt : hour.cockpit().panel.surface.points())
+      flight.cockpit().panel.surface.plot(pt.x, pt.y, pt.color);
   });
-  const size_t trail = flight.cockpit().p.surface.points().size();
+  const size_t trail = flight.cockpit().panel.surface.points().size();
   runFor(500);
   const double later = measure(hourLate);
   const bool laterOk = flyingWithStars();
@@ -283,7 +283,7 @@ void benchUpdate() {
     while (program.cockpit) {
       const std::optional<int64_t> due = program.nextDue();
       if (!due || *due > end) break;
-      const bool radarTick = program.cockpit->t.Timer1.nextDue() == due;
+      const bool radarTick = program.cockpit->timers.Timer1.nextDue() == due;
       program.advanceTo(*due);  // the game's part
       counter.reset();
       QElapsedTimer t;
@@ -323,7 +323,7 @@ void benchUpdate() {
   report("after an hour, every tick", hour);
   report("after an hour, radar ticks", hourRadar);
   std::printf("update: radar trail %zu points after an hour\n",
-              program.cockpit ? program.cockpit->p.surface.points().size() : size_t{0});
+              program.cockpit ? program.cockpit->panel.surface.points().size() : size_t{0});
 }
 
 // --- startup and memory ------------------------------------------------------------

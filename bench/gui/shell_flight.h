@@ -61,10 +61,10 @@ class ShellFlight {
     if (!clickOn(shell_, Window::Cockpit, "Command8")) return false;      // eject
     if (!clickOn(shell_, Window::Cockpit, "SSRibbon1")) return false;     // radar on
     shell_.run([&] {
-      Control& earth = cockpit().p.Image6;
+      Control& earth = cockpit().panel.Image6;
       earth.Left = -(earth.Width + 2000);
     });
-    return cockpit().t.Timer1.enabled();
+    return cockpit().timers.Timer1.enabled();
   }
 
   // Energy, air, the suit, the heat gauge, the hull and the log back to safe
@@ -73,16 +73,16 @@ class ShellFlight {
     if (!shell_.program().cockpit) return;
     shell_.run([&] {
       Cockpit& c = cockpit();
-      c.v.Energy = 4000;
+      c.vars.Energy = 4000;
       for (Control Panel::*tank : {&Panel::Line3, &Panel::Line4, &Panel::Line5})
-        c.p.*tank = design_.*tank;
-      c.v.OxygenWarned = false;
-      c.p.TrajAr = design_.TrajAr;
-      c.p.Line16 = design_.Line16;
-      if (c.v.SolarLevel > 40) c.v.SolarLevel = 40;
-      c.p.Line21.Visible = c.p.Line22.Visible = true;
-      c.p.Label24.BackColor = colors::LampOk;
-      if (c.p.Text1.Caption.size() > 20000) c.p.Text1.Caption.clear();
+        c.panel.*tank = design_.*tank;
+      c.vars.OxygenWarned = false;
+      c.panel.TrajAr = design_.TrajAr;
+      c.panel.Line16 = design_.Line16;
+      if (c.vars.SolarLevel > 40) c.vars.SolarLevel = 40;
+      c.panel.Line21.Visible = c.panel.Line22.Visible = true;
+      c.panel.Label24.BackColor = colors::LampOk;
+      if (c.panel.Text1.Caption.size() > 20000) c.panel.Text1.Caption.clear();
     });
   }
 
@@ -90,8 +90,8 @@ class ShellFlight {
   // (a death or the verdict would show one).
   bool flying() const {
     const Cockpit* c = shell_.program().cockpit.get();
-    return c && c->t.Timer1.enabled() && c->t.Timer2.enabled() && c->t.Timer3.enabled() &&
-           shell_.platform().boxes.empty();
+    return c && c->timers.Timer1.enabled() && c->timers.Timer2.enabled() &&
+           c->timers.Timer3.enabled() && shell_.platform().boxes.empty();
   }
 
   Cockpit& cockpit() { return *shell_.program().cockpit; }

@@ -13,14 +13,6 @@ namespace velorim::sim {
 
 namespace {
 
-std::optional<Window> windowNamed(std::string_view n) {
-  if (n == "Form1") return Window::Cockpit;
-  if (n == "Form2") return Window::ControlPanel;
-  if (n == "Form3") return Window::StartScreen;
-  if (n == "frmAbout") return Window::About;
-  return std::nullopt;
-}
-
 // "[Window.]Control[(i)]" or a bare window (its background).
 struct ControlRef {
   Window window = Window::Cockpit;
@@ -46,27 +38,10 @@ ControlRef parseControl(std::string_view text) {
 
 // A control that does not exist on an open window is a script error.
 void requireControl(Program& p, const ControlRef& ref) {
-  auto missing = [&](const char* window) {
-    throw ScriptError("unknown control '" + ref.control + "' of " + window);
-  };
-  switch (ref.window) {
-    case Window::Cockpit:
-      if (!p.cockpit) throw ScriptError("the cockpit (Form1) is not open");
-      if (!ref.control.empty() && !p.cockpit->p.find(ref.control, ref.index)) missing("Form1");
-      break;
-    case Window::ControlPanel:
-      if (!p.form2) throw ScriptError("the control panel (Form2) is not open");
-      if (!ref.control.empty() && !p.form2->find(ref.control, ref.index)) missing("Form2");
-      break;
-    case Window::StartScreen:
-      if (!p.form3) throw ScriptError("the start screen (Form3) is not open");
-      if (!ref.control.empty() && !p.form3->find(ref.control, ref.index)) missing("Form3");
-      break;
-    case Window::About:
-      if (!p.about) throw ScriptError("the about box (frmAbout) is not open");
-      if (!ref.control.empty() && !p.about->find(ref.control, ref.index)) missing("frmAbout");
-      break;
-  }
+  GameWindow* w = p.window(ref.window);
+  if (!w) throw ScriptError(windowDescription(ref.window) + " is not open");
+  if (!ref.control.empty() && !w->find(ref.control, ref.index))
+    throw ScriptError("unknown control '" + ref.control + "' of " + w->name());
 }
 
 int64_t parseInteger(const Token& t, std::string_view what, int64_t lo, int64_t hi) {
@@ -194,7 +169,7 @@ bool Runner::line(std::string_view text, std::string& failure) {
     auto id = timerNamed(toks[1].text);
     if (!id) throw ScriptError("unknown timer '" + toks[1].text + "'");
     int64_t n = toks.size() > 2 ? parseInteger(toks[2], "a count", 0, 10000000) : 1;
-    if (!p_.cockpit) throw ScriptError("the cockpit (Form1) is not open");
+    if (!p_.cockpit) throw ScriptError(windowDescription(Window::Cockpit) + " is not open");
     for (int64_t i = 0; i < n && p_.cockpit; ++i) p_.dispatch(Event::tick(*id));
   } else if (cmd == "set") {
     args(2, 2);

@@ -125,14 +125,6 @@ float Star::*starField(std::string_view f) {
 
 // --- Controls ---------------------------------------------------------------
 
-std::optional<Window> windowNamed(std::string_view n) {
-  if (n == "Form1") return Window::Cockpit;
-  if (n == "Form2") return Window::ControlPanel;
-  if (n == "Form3") return Window::StartScreen;
-  if (n == "frmAbout") return Window::About;
-  return std::nullopt;
-}
-
 std::optional<TimerId> timerNamed(std::string_view n) {
   for (int i = 0; i < kTimerCount; ++i)
     if (n == timerName(static_cast<TimerId>(i))) return static_cast<TimerId>(i);
@@ -187,53 +179,19 @@ Target resolve(Program& p, std::vector<NamePart> parts, std::string_view text) {
   Target target;
   target.property = parts[2].name;
   if (parts[2].index != -1) throw ScriptError("a property takes no index");
-  auto notFound = [&](const char* window) {
-    return ScriptError("unknown control '" + ctl.name + "' of " + window);
-  };
-  switch (*w) {
-    case Window::Cockpit: {
-      if (!p.cockpit) throw ScriptError("the cockpit (Form1) is not open");
-      Cockpit& c = *p.cockpit;
-      if (auto t = timerNamed(ctl.name); t && ctl.index == -1) {
-        target.timer = &c.t.get(*t);
-        return target;
-      }
-      target.control = c.p.find(ctl.name, ctl.index);
-      target.panel = &c.p;
-      if (!target.control) throw notFound("Form1");
+  GameWindow* window = p.window(*w);
+  if (!window) throw ScriptError(windowDescription(*w) + " is not open");
+  if (*w == Window::Cockpit) {
+    Cockpit& c = *p.cockpit;
+    if (auto t = timerNamed(ctl.name); t && ctl.index == -1) {
+      target.timer = &c.timers.get(*t);
       return target;
     }
-    case Window::ControlPanel:
-      if (!p.form2) throw ScriptError("the control panel (Form2) is not open");
-      target.control = p.form2->find(ctl.name, ctl.index);
-      if (!target.control) throw notFound("Form2");
-      return target;
-    case Window::StartScreen:
-      if (!p.form3) throw ScriptError("the start screen (Form3) is not open");
-      target.control = p.form3->find(ctl.name, ctl.index);
-      if (!target.control) throw notFound("Form3");
-      return target;
-    case Window::About:
-      if (!p.about) throw ScriptError("the about box (frmAbout) is not open");
-      target.control = p.about->find(ctl.name, ctl.index);
-      if (!target.control) throw notFound("frmAbout");
-      return target;
+    target.panel = &c.panel;
   }
-  throw ScriptError("unknown name '" + std::string(text) + "'");
-}
-
-Control* windowControl(Program& p, Window w) {
-  switch (w) {
-    case Window::Cockpit:
-      return p.cockpit ? &p.cockpit->Form1 : nullptr;
-    case Window::ControlPanel:
-      return p.form2 ? &p.form2->Form : nullptr;
-    case Window::StartScreen:
-      return p.form3 ? &p.form3->Form : nullptr;
-    case Window::About:
-      return p.about ? &p.about->Form : nullptr;
-  }
-  return nullptr;
+  target.control = window->find(ctl.name, ctl.index);
+  if (!target.control) throw ScriptError("unknown control '" + ctl.name + "' of " + window->name());
+  return target;
 }
 
 }  // namespace
@@ -301,11 +259,11 @@ Value State::get(std::string_view text) {
         if (b.name == "Last") return Value::str(l.empty() ? "" : l.back());
       }
       if (a == "Surface" && b.name == "Points") {
-        if (!p.cockpit) throw ScriptError("the cockpit (Form1) is not open");
-        return Value::num(static_cast<double>(p.cockpit->p.surface.points().size()));
+        if (!p.cockpit) throw ScriptError(windowDescription(Window::Cockpit) + " is not open");
+        return Value::num(static_cast<double>(p.cockpit->panel.surface.points().size()));
       }
       if (auto w = windowNamed(a)) {
-        const Control* form = windowControl(p, *w);
+        const Control* form = p.form(*w);
         if (b.name == "Shown") return Value::boolean(form && form->Visible);
         if (b.name == "Top" || b.name == "Left" || b.name == "Width" || b.name == "Height" ||
             b.name == "Enabled" || b.name == "Caption") {
@@ -364,7 +322,7 @@ void State::set(std::string_view text, const Value& value) {
     if (auto w = windowNamed(a); w && parts[0].index == -1) {
       if (b == "Shown" || b == "Enabled" || b == "Top" || b == "Left" || b == "Width" ||
           b == "Height") {
-        Control* form = windowControl(p, *w);
+        Control* form = p.form(*w);
         if (!form) throw ScriptError("window " + a + " is not open");
         if (b == "Shown") form->Visible = toNumber(value, b) != 0;
         if (b == "Enabled") form->Enabled = toNumber(value, b) != 0;
@@ -394,9 +352,9 @@ void State::set(std::string_view text, const Value& value) {
   Cockpit* cockpit = t.panel ? p.cockpit.get() : nullptr;
   if (prop == "Caption" || prop == "Text") {
     std::string s = toText(value, prop);
-    if (cockpit && &c == &cockpit->p.Label11) {
+    if (cockpit && &c == &cockpit->panel.Label11) {
       p.runAsHandler([&] { postMessage(*cockpit, s); });
-    } else if (cockpit && &c == &cockpit->p.Text1) {
+    } else if (cockpit && &c == &cockpit->panel.Text1) {
       c.Caption = s;
       p.runAsHandler([&] { checkLog(*cockpit); });
     } else {
@@ -571,39 +529,28 @@ std::string State::dumpJson() {
     });
     o << '}';
   };
-  window("Form1", p.cockpit ? &p.cockpit->Form1 : nullptr,
-         [&](auto&& f) { p.cockpit->p.forEach([&](const Control& c) { f(c); }); });
-  if (p.cockpit) {
-    o << ",\"Timers\":{";
-    for (int i = 0; i < kTimerCount; ++i) {
-      const Timer& t = p.cockpit->t.get(static_cast<TimerId>(i));
-      o << (i ? "," : "") << '"' << t.name()
-        << "\":{\"Enabled\":" << (t.enabled() ? "true" : "false")
-        << ",\"Interval\":" << t.interval() << '}';
+  bool firstWindow = true;
+  for (Window id : kAllWindows) {
+    o << (firstWindow ? "" : ",");
+    firstWindow = false;
+    GameWindow* w = p.window(id);
+    window(w ? w->name() : windowName(id), w ? &w->form() : nullptr,
+           [&](auto&& f) { w->forEach([&](const Control& c) { f(c); }); });
+    if (!w) continue;
+    if (id == Window::Cockpit) {
+      o << ",\"Timers\":{";
+      for (int i = 0; i < kTimerCount; ++i) {
+        const Timer& t = p.cockpit->timers.get(static_cast<TimerId>(i));
+        o << (i ? "," : "") << '"' << t.name()
+          << "\":{\"Enabled\":" << (t.enabled() ? "true" : "false")
+          << ",\"Interval\":" << t.interval() << '}';
+      }
+      o << "},\"ScaleMode\":" << p.cockpit->panel.Picture1.ScaleMode
+        << ",\"ViewPoints\":" << p.cockpit->panel.viewPixels.points().size()
+        << ",\"SurfacePoints\":" << p.cockpit->panel.surface.points().size();
     }
-    o << "},\"ScaleMode\":" << p.cockpit->p.Picture1.ScaleMode
-      << ",\"ViewPoints\":" << p.cockpit->p.viewPixels.points().size()
-      << ",\"SurfacePoints\":" << p.cockpit->p.surface.points().size() << '}';
+    o << '}';
   }
-  o << ',';
-  window("Form2", p.form2 ? &p.form2->Form : nullptr, [&](auto&& f) {
-    for (const Control* c :
-         {&p.form2->Command2, &p.form2->Command3, &p.form2->Check1, &p.form2->Image1})
-      f(*c);
-  });
-  if (p.form2) o << '}';
-  o << ',';
-  window("Form3", p.form3 ? &p.form3->Form : nullptr, [&](auto&& f) {
-    for (const Control* c : {&p.form3->Command1, &p.form3->Check1, &p.form3->Command2}) f(*c);
-  });
-  if (p.form3) o << '}';
-  o << ',';
-  window("frmAbout", p.about ? &p.about->Form : nullptr, [&](auto&& f) {
-    for (const Control* c : {&p.about->img1, &p.about->lblApp, &p.about->cmdOK}) f(*c);
-    for (const Control& c : p.about->Label1) f(c);
-    for (const Control& c : p.about->lblWeb) f(c);
-  });
-  if (p.about) o << '}';
   o << "},\"Boxes\":[";
   first = true;
   for (const RecordedBox& b : history_.boxes) {

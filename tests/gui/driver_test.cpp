@@ -17,13 +17,13 @@ TEST_F(DriverTest, TicksArriveOnTheWallClock) {
   startGame();
   // Docked, the alert tick blinks the eject lamp every 500 ms.
   int changes = 0;
-  Color last = cockpit().p.Label14.BackColor;
+  Color last = cockpit().panel.Label14.BackColor;
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 1700) {
     QTest::qWait(20);
-    if (cockpit().p.Label14.BackColor != last) {
-      last = cockpit().p.Label14.BackColor;
+    if (cockpit().panel.Label14.BackColor != last) {
+      last = cockpit().panel.Label14.BackColor;
       ++changes;
     }
   }
@@ -37,30 +37,30 @@ TEST_F(DriverTest, NoTickWhileAHandlersBoxIsUpThenOneLateTick) {
   Color atOpen = 0, atClose = 0;
   SeenBox box;
   box.holdMs = 1300;  // more than two blinks of the eject lamp
-  box.beforeClose = [&] { atClose = cockpit().p.Label14.BackColor; };
+  box.beforeClose = [&] { atClose = cockpit().panel.Label14.BackColor; };
   closeNextBox(&box);
   shell->run([&] {
-    atOpen = cockpit().p.Label14.BackColor;
+    atOpen = cockpit().panel.Label14.BackColor;
     cockpit().messageBox("Uma caixa qualquer");
   });
   ASSERT_TRUE(box.seen);
   EXPECT_EQ(atClose, atOpen);
   // Afterwards the late alert tick comes at once, and only one.
   QTest::qWait(150);
-  EXPECT_NE(cockpit().p.Label14.BackColor, atOpen);
-  const Color afterLate = cockpit().p.Label14.BackColor;
+  EXPECT_NE(cockpit().panel.Label14.BackColor, atOpen);
+  const Color afterLate = cockpit().panel.Label14.BackColor;
   QTest::qWait(200);
-  EXPECT_EQ(cockpit().p.Label14.BackColor, afterLate);
+  EXPECT_EQ(cockpit().panel.Label14.BackColor, afterLate);
 }
 
 TEST_F(DriverTest, NothingDueMeansNoTimerArmed) {
   restart(true);
   startGame();
-  shell->run([&] { cockpit().t.Timer10.disable(); });
+  shell->run([&] { cockpit().timers.Timer10.disable(); });
   EXPECT_FALSE(program().nextDue());
-  const Color lamp = cockpit().p.Label14.BackColor;
+  const Color lamp = cockpit().panel.Label14.BackColor;
   QTest::qWait(700);
-  EXPECT_EQ(cockpit().p.Label14.BackColor, lamp);
+  EXPECT_EQ(cockpit().panel.Label14.BackColor, lamp);
 }
 
 }  // namespace

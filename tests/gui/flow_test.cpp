@@ -34,7 +34,7 @@ TEST_F(FlowTest, IniciaOpensTheCockpitAndTheEjectButtonLaunchesThePod) {
   const double speed = program().vars.ForwardSpeed;
   click(Window::Cockpit, "Command8");
   EXPECT_TRUE(cockpit->controlWidget("Command8")->isEnabled() == false);
-  EXPECT_TRUE(program().cockpit->t.Timer3.enabled());
+  EXPECT_TRUE(program().cockpit->timers.Timer3.enabled());
   EXPECT_LT(program().vars.ForwardSpeed, speed);
 }
 
@@ -54,10 +54,10 @@ TEST_F(FlowTest, SpaceAndArrowsReachTheCoreAsRealKeys) {
   QWidget* naveg = win(Window::Cockpit)->controlWidget("Command5");
   naveg->setFocus();
   const double before = program().vars.ForwardSpeed;
-  program().cockpit->t.Timer5.disable();
+  program().cockpit->timers.Timer5.disable();
   key(Qt::Key_Space);
   EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, before + program().vars.ThrustStep);
-  EXPECT_TRUE(program().cockpit->t.Timer5.enabled());  // "Naveg." restarts the readouts
+  EXPECT_TRUE(program().cockpit->timers.Timer5.enabled());  // "Naveg." restarts the readouts
   // and, as most buttons do, hands the keyboard to the view
   EXPECT_EQ(win(Window::Cockpit)->focusWidget(), win(Window::Cockpit)->controlWidget("Picture1"));
 }
@@ -107,14 +107,14 @@ TEST_F(FlowTest, AlertLampAndMessageLineTakeClicks) {
   click(Window::Cockpit, "Command8");
   shell->run([&] { raiseAlert(cockpit()); });
   shell->advance(500);
-  ASSERT_TRUE(cockpit().t.Timer10.enabled());
+  ASSERT_TRUE(cockpit().timers.Timer10.enabled());
   click(Window::Cockpit, "SSPanel13");
-  EXPECT_FALSE(cockpit().t.Timer10.enabled());
-  EXPECT_EQ(cockpit().p.SSPanel13.BackColor, colors::AlertDark);
+  EXPECT_FALSE(cockpit().timers.Timer10.enabled());
+  EXPECT_EQ(cockpit().panel.SSPanel13.BackColor, colors::AlertDark);
 
   shell->run([&] { postMessage(cockpit(), "Uma mensagem qualquer"); });
   click(Window::Cockpit, "Label11");
-  EXPECT_EQ(cockpit().p.Label11.Caption, "");
+  EXPECT_EQ(cockpit().panel.Label11.Caption, "");
 }
 
 TEST_F(FlowTest, ControlPanelHelpFastModeAndFinalizar) {
@@ -137,7 +137,7 @@ TEST_F(FlowTest, ControlPanelHelpFastModeAndFinalizar) {
   const double speed = program().vars.ForwardSpeed;
   click(Window::Cockpit, "Command8");
   key(Qt::Key_Space);
-  EXPECT_TRUE(cockpit().p.Command8.Enabled);
+  EXPECT_TRUE(cockpit().panel.Command8.Enabled);
   EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, speed);
 
   SeenBox help;
@@ -151,10 +151,10 @@ TEST_F(FlowTest, ControlPanelHelpFastModeAndFinalizar) {
   EXPECT_TRUE(help.text.endsWith("\n\tBoa viagem !"));
 
   click(Window::ControlPanel, "Check1");
-  EXPECT_EQ(cockpit().t.Timer3.interval(), 200);
+  EXPECT_EQ(cockpit().timers.Timer3.interval(), 200);
   EXPECT_TRUE(static_cast<QAbstractButton*>(panel->controlWidget("Check1"))->isChecked());
   click(Window::ControlPanel, "Check1");
-  EXPECT_EQ(cockpit().t.Timer3.interval(), 300);
+  EXPECT_EQ(cockpit().timers.Timer3.interval(), 300);
 
   click(Window::ControlPanel, "Command3");  // "Finalizar"
   EXPECT_FALSE(program().cockpit);
@@ -171,7 +171,7 @@ TEST_F(FlowTest, BackgroundClickGivesTheCockpitBack) {
   EXPECT_FALSE(win(Window::ControlPanel));
   EXPECT_TRUE(cockpit().Form1.Enabled);
   click(Window::Cockpit, "Command8");
-  EXPECT_FALSE(cockpit().p.Command8.Enabled);
+  EXPECT_FALSE(cockpit().panel.Command8.Enabled);
 }
 
 TEST_F(FlowTest, ADeathShowsItsBoxThenTheStartScreen) {
@@ -181,7 +181,7 @@ TEST_F(FlowTest, ADeathShowsItsBoxThenTheStartScreen) {
   closeNextBox(&death);
   // A log at its limit: the next message destroys the pod.
   shell->run([&] {
-    cockpit().p.Text1.Caption = std::string(29990, 'x');
+    cockpit().panel.Text1.Caption = std::string(29990, 'x');
     postMessage(cockpit(), "Mais uma mensagem para o registro");
   });
   settle();
@@ -195,7 +195,7 @@ TEST_F(FlowTest, ADeathShowsItsBoxThenTheStartScreen) {
   EXPECT_TRUE(win(Window::StartScreen)->isVisible());
   // and a new game starts from there
   startGame();
-  EXPECT_TRUE(cockpit().p.Command8.Enabled);
+  EXPECT_TRUE(cockpit().panel.Command8.Enabled);
 }
 
 class LinkCatcher : public QObject {

@@ -26,8 +26,8 @@ TEST_F(LookTest, LampsShowTheirStoredColoursExactly) {
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label19")), QColor(0x00, 0x40, 0x00));   // LampOff
 
   shell->run([&] {
-    cockpit().p.Label27.BackColor = colors::LampDamaged;  // 0x00C0FFFF
-    cockpit().p.Label28.BackColor = colors::LampDestroyed;
+    cockpit().panel.Label27.BackColor = colors::LampDamaged;  // 0x00C0FFFF
+    cockpit().panel.Label28.BackColor = colors::LampDestroyed;
   });
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label27")), QColor(0xFF, 0xFF, 0xC0));
@@ -54,11 +54,11 @@ TEST_F(LookTest, MeteorPointsStayOnTheScopeUntilTheGameEnds) {
   };
   const QPoint first = at(2400, 2000), second = at(2400, 2400);
   const QColor scope = pixel(Window::Cockpit, first);
-  shell->run([&] { cockpit().p.surface.plot(2400, 2000, colors::Green); });
+  shell->run([&] { cockpit().panel.surface.plot(2400, 2000, colors::Green); });
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, first), QColor(0, 0xFF, 0));
   // A later point joins the first; nothing wipes the earlier one.
-  shell->run([&] { cockpit().p.surface.plot(2400, 2400, colors::Green); });
+  shell->run([&] { cockpit().panel.surface.plot(2400, 2400, colors::Green); });
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, first), QColor(0, 0xFF, 0));
   EXPECT_EQ(pixel(Window::Cockpit, second), QColor(0, 0xFF, 0));
@@ -76,11 +76,11 @@ TEST_F(LookTest, TheOverlayIsARedNegativeOfTheView) {
   ASSERT_TRUE(view);
   const QImage before = view->grab().toImage();
   shell->run([&] {
-    Control& s = cockpit().p.Shape1;
+    Control& s = cockpit().panel.Shape1;
     s.Left = 0;
     s.Top = 0;
-    s.Width = cockpit().p.Picture1.Width;
-    s.Height = cockpit().p.Picture1.Height;
+    s.Width = cockpit().panel.Picture1.Width;
+    s.Height = cockpit().panel.Picture1.Height;
     s.Visible = true;
   });
   settle();

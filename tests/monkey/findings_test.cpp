@@ -67,10 +67,10 @@ TEST_F(Findings, ARefusedClickLeavesTheCheckMarkAsTheGameHasIt) {
   auto* sound =
       qobject_cast<QAbstractButton*>(shell->window(Window::Cockpit)->controlWidget("Check2"));
   ASSERT_TRUE(sound);
-  const int value = program().cockpit->p.Check2.Value;
+  const int value = program().cockpit->panel.Check2.Value;
   sound->click();
   settle();
-  EXPECT_EQ(program().cockpit->p.Check2.Value, value);
+  EXPECT_EQ(program().cockpit->panel.Check2.Value, value);
   EXPECT_EQ(sound->isChecked(), value == 1);
 }
 

@@ -50,24 +50,8 @@ using game::FormWindow;
 using game::GameShell;
 using game::ShellOptions;
 
-constexpr Window kWindows[] = {Window::StartScreen, Window::Cockpit, Window::ControlPanel,
-                               Window::About};
 constexpr int kEpisodes = 8;
 constexpr int kRealTimeActions = 600;
-
-const char* nameOf(Window w) {
-  switch (w) {
-    case Window::StartScreen:
-      return "start screen";
-    case Window::Cockpit:
-      return "cockpit";
-    case Window::ControlPanel:
-      return "control panel";
-    case Window::About:
-      return "about box";
-  }
-  return "?";
-}
 
 struct Stats {
   int actions = 0, systemClicks = 0, syntheticClicks = 0, keys = 0, advances = 0;
@@ -98,8 +82,8 @@ qsizetype liveWidgets() {
 auto fingerprint(Program& p, const RecordingPlatform& platform) {
   const Cockpit* c = p.cockpit.get();
   return std::make_tuple(platform.sounds.size(), platform.boxes.size(), c != nullptr,
-                         c ? c->v.ForwardSpeed : 0.0, c ? static_cast<int>(c->v.Energy) : 0,
-                         c ? c->p.Text1.Caption.size() : size_t{0}, p.form2.has_value(),
+                         c ? c->vars.ForwardSpeed : 0.0, c ? static_cast<int>(c->vars.Energy) : 0,
+                         c ? c->panel.Text1.Caption.size() : size_t{0}, p.form2.has_value(),
                          p.about.has_value(), p.running);
 }
 
@@ -227,7 +211,7 @@ void Monkey::endShell() {
 
 std::vector<Window> Monkey::openWindows() const {
   std::vector<Window> open;
-  for (Window w : kWindows)
+  for (Window w : kAllWindows)
     if (FormWindow* f = shell_->window(w); f && f->isVisible()) open.push_back(w);
   return open;
 }
@@ -235,25 +219,7 @@ std::vector<Window> Monkey::openWindows() const {
 std::vector<Control*> Monkey::controlsOf(Window w) const {
   Program& p = shell_->program();
   std::vector<Control*> out;
-  switch (w) {
-    case Window::StartScreen:
-      if (p.form3) out = {&p.form3->Command1, &p.form3->Check1, &p.form3->Command2};
-      break;
-    case Window::Cockpit:
-      if (p.cockpit) p.cockpit->p.forEach([&](Control& c) { out.push_back(&c); });
-      break;
-    case Window::ControlPanel:
-      if (p.form2)
-        out = {&p.form2->Image1, &p.form2->Command2, &p.form2->Command3, &p.form2->Check1};
-      break;
-    case Window::About:
-      if (p.about) {
-        out = {&p.about->img1, &p.about->lblApp, &p.about->cmdOK};
-        for (Control& c : p.about->Label1) out.push_back(&c);
-        for (Control& c : p.about->lblWeb) out.push_back(&c);
-      }
-      break;
-  }
+  if (GameWindow* win = p.window(w)) win->forEach([&](Control& c) { out.push_back(&c); });
   return out;
 }
 
@@ -261,7 +227,7 @@ std::vector<Control*> Monkey::controlsOf(Window w) const {
 // the blocker of a disabled window; hidden and disabled ones unless told.
 QWidget* Monkey::anyWidget(bool visibleOnly) {
   std::vector<QWidget*> all;
-  for (Window w : kWindows) {
+  for (Window w : kAllWindows) {
     FormWindow* f = shell_->window(w);
     if (!f || (visibleOnly && !f->isVisible())) continue;
     all.push_back(f);
@@ -273,7 +239,7 @@ QWidget* Monkey::anyWidget(bool visibleOnly) {
 
 QAbstractButton* Monkey::anyButton() {
   std::vector<QAbstractButton*> all;
-  for (Window w : kWindows)
+  for (Window w : kAllWindows)
     if (FormWindow* f = shell_->window(w))
       for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) all.push_back(b);
   return all.empty() ? nullptr : all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
@@ -345,7 +311,7 @@ bool Monkey::clickControl(Window w, std::string_view name, int index) {
   if (!f || !f->isVisible()) return false;
   const QRect r = f->controlRect(name, index).intersected(f->rect());
   if (r.isEmpty()) return false;
-  note(std::string("click ") + nameOf(w) + " " + std::string(name) +
+  note(std::string("click ") + windowDescription(w) + " " + std::string(name) +
        (index >= 0 ? "(" + std::to_string(index) + ")" : ""));
   systemClick(f, somewhere(r), Qt::LeftButton);
   return true;
@@ -366,7 +332,7 @@ void Monkey::clickWidget() {
   at.setX(std::clamp(at.x(), 0, win->width() - 1));
   at.setY(std::clamp(at.y(), 0, win->height() - 1));
   note("click widget " + w->objectName().toStdString() + " (" + w->metaObject()->className() +
-       ") of " + nameOf(win->id()));
+       ") of " + windowDescription(win->id()));
   systemClick(win, at, chance(0.9) ? Qt::LeftButton : Qt::RightButton);
 }
 
@@ -394,7 +360,7 @@ void Monkey::clickAnywhere() {
   const Qt::MouseButton button = kButtons[pick(5)];
   const int how = pick(5);
   note(std::string("mouse ") + "cpdrx"[how] + " button " + std::to_string(button) + " at " +
-       std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " + nameOf(w));
+       std::to_string(at.x()) + "," + std::to_string(at.y()) + " on " + windowDescription(w));
   ++stats_.systemClicks;
   switch (how) {
     case 0:
@@ -422,7 +388,7 @@ void Monkey::moveMouse() {
   const std::vector<Window> open = openWindows();
   if (open.empty()) return;
   const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
-  note(std::string("mouse moves on ") + nameOf(w));
+  note(std::string("mouse moves on ") + windowDescription(w));
   for (int i = 1 + pick(6); i > 0; --i) {
     FormWindow* f = shell_->window(w);
     if (!f || !f->isVisible()) return;
@@ -537,7 +503,7 @@ void Monkey::systemKeys() {
   const int how = pick(4);
   const int repeats = how == 3 ? 1 + pick(12) : 0;
   note("key " + std::to_string(key) + " " + "tpru"[how] +
-       (repeats ? " x" + std::to_string(repeats) : "") + " on " + nameOf(w));
+       (repeats ? " x" + std::to_string(repeats) : "") + " on " + windowDescription(w));
   ++stats_.keys;
   auto send = [&](QEvent::Type type, bool repeat) {
     FormWindow* f = shell_->window(w);
@@ -600,7 +566,7 @@ void Monkey::windowOp() {
   const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
   FormWindow* f = shell_->window(w);
   const int op = pick(6);
-  note(std::string("window op ") + "mnarcf"[op] + " on " + nameOf(w));
+  note(std::string("window op ") + "mnarcf"[op] + " on " + windowDescription(w));
   switch (op) {
     case 0:
       f->move(f->pos() + QPoint(pick(401) - 200, pick(301) - 150));
@@ -636,11 +602,11 @@ void Monkey::force() {
   switch (pick(4)) {
     case 0:
       note("force: the Earth slips out of the view");
-      shell_->run([&] { p.cockpit->p.Image6.Left = -(p.cockpit->p.Image6.Width + 2000); });
+      shell_->run([&] { p.cockpit->panel.Image6.Left = -(p.cockpit->panel.Image6.Width + 2000); });
       break;
     case 1:
       note("force: energy gone");
-      shell_->run([&] { p.cockpit->v.Energy = 0; });
+      shell_->run([&] { p.cockpit->vars.Energy = 0; });
       break;
     case 2:
       note("force: a burst of messages");
@@ -686,7 +652,7 @@ void Monkey::tour(int kind) {
       click(Window::Cockpit, "Command8");
       if (p.cockpit) {
         note("tour: energy gone");
-        shell_->run([&] { p.cockpit->v.Energy = 0; });
+        shell_->run([&] { p.cockpit->vars.Energy = 0; });
         advanceBy(1000);
         settle();
         afterAction();
@@ -749,7 +715,7 @@ void Monkey::onHand() {
   for (int i = 0; i < pokes; ++i) {
     ++stats_.pokes;
     std::vector<QAbstractButton*> buttons;
-    for (Window w : kWindows)
+    for (Window w : kAllWindows)
       if (FormWindow* f = shell_->window(w))
         for (QAbstractButton* b : f->findChildren<QAbstractButton*>())
           if (b->isVisible() && b->isEnabled()) buttons.push_back(b);
@@ -810,7 +776,7 @@ bool Monkey::afterAction() {
     // "Sai do jogo": every window is gone and the shell asked to quit.
     ++stats_.quits;
     settle();
-    for (Window w : kWindows)
+    for (Window w : kAllWindows)
       if (shell_->window(w)) return fail("a window outlived the end of the program");
     endShell();
     if (liveWidgets() != bareWidgets_)
@@ -865,7 +831,7 @@ bool Monkey::afterAction() {
 // its focus on a control that cannot take it.
 bool Monkey::checkMirror() {
   Program& p = shell_->program();
-  for (Window w : kWindows) {
+  for (Window w : kAllWindows) {
     const Control* form = nullptr;
     if (w == Window::StartScreen && p.form3) form = &p.form3->Form;
     if (w == Window::Cockpit && p.cockpit) form = &p.cockpit->Form1;
@@ -874,12 +840,12 @@ bool Monkey::checkMirror() {
     FormWindow* f = shell_->window(w);
     const bool shown = f && f->isVisible();
     if (shown != (form && form->Visible))
-      return fail(std::string("the ") + nameOf(w) + (shown ? " is shown" : " is not shown"));
+      return fail(windowDescription(w) + (shown ? " is shown" : " is not shown"));
     if (!shown) continue;
     for (const Control* c : controlsOf(w)) {
       QWidget* widget = f->controlWidget(c->name, c->index);
       if (!widget) continue;
-      std::string what = std::string(nameOf(w)) + " " + c->name;
+      std::string what = windowDescription(w) + " " + c->name;
       if (c->index >= 0) what += "(" + std::to_string(c->index) + ")";
       if (widget->isVisibleTo(f) != c->Visible) return fail(what + ": shown wrongly");
       if (widget->isEnabled() != c->Enabled) return fail(what + ": enabled wrongly");
@@ -891,7 +857,7 @@ bool Monkey::checkMirror() {
     }
     if (QWidget* focus = f->focusWidget(); focus && focus != f) {
       if (!focus->isEnabled() || !focus->isVisibleTo(f))
-        return fail(std::string("the ") + nameOf(w) + " keeps its focus on " +
+        return fail(windowDescription(w) + " keeps its focus on " +
                     focus->objectName().toStdString() + " (" + focus->metaObject()->className() +
                     "), which cannot take it");
     }
@@ -906,7 +872,7 @@ bool Monkey::checkLog() {
   if (!p.cockpit || !f) return true;
   auto* log = qobject_cast<QPlainTextEdit*>(f->controlWidget("Text1"));
   if (!log) return true;
-  QString want = QString::fromStdString(p.cockpit->p.Text1.Caption);
+  QString want = QString::fromStdString(p.cockpit->panel.Text1.Caption);
   want.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   if (log->toPlainText() != want) return fail("the log shows other text than the game's log");
   return true;

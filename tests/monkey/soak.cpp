@@ -85,11 +85,11 @@ int main(int argc, char** argv) {
     for (int s = 0; s < 60; ++s) second();
     bench::settle();
     if (!flight.flying()) return fail("the pod stopped flying at minute " + std::to_string(minute));
-    const size_t view = flight.cockpit().p.viewPixels.points().size();
+    const size_t view = flight.cockpit().panel.viewPixels.points().size();
     if (view != kViewPoints)
       return fail("the view holds " + std::to_string(view) + " points at minute " +
                   std::to_string(minute));
-    const size_t surface = flight.cockpit().p.surface.points().size();
+    const size_t surface = flight.cockpit().panel.surface.points().size();
     if (surface > kScopePixels)
       return fail("the cockpit surface holds " + std::to_string(surface) + " points");
     const qsizetype widgets = QApplication::allWidgets().size();
@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
       "  radar trail: %zu points; view: %zu points\n",
       static_cast<long long>(program.clock.now() / 1000), wall.elapsed() / 1000.0,
       static_cast<long long>(steps), static_cast<long long>(paints), firstRss, lastRss, kMinutes,
-      allowedRss, static_cast<long long>(firstWidgets), flight.cockpit().p.surface.points().size(),
-      flight.cockpit().p.viewPixels.points().size());
+      allowedRss, static_cast<long long>(firstWidgets),
+      flight.cockpit().panel.surface.points().size(),
+      flight.cockpit().panel.viewPixels.points().size());
   if (monkey::qtComplaints() > 0)
     return fail("Qt complained " + std::to_string(monkey::qtComplaints()) + " times");
 #ifdef VELORIM_ASAN

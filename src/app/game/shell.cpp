@@ -209,7 +209,7 @@ void GameShell::sync() {
   syncing_ = true;
   Program& p = *program_;
   if (!p.running) {
-    for (int w = 0; w < 4; ++w) drop(static_cast<Window>(w));
+    for (Window w : kAllWindows) drop(w);
     timer_.stop();
     syncing_ = false;
     if (!quit_) {
@@ -219,10 +219,7 @@ void GameShell::sync() {
     return;
   }
   // Created in this order, so the later windows open above the earlier ones.
-  syncSlot(Window::StartScreen, p.form3 ? &*p.form3 : nullptr, p.form3 ? &p.form3->Form : nullptr);
-  syncSlot(Window::Cockpit, p.cockpit.get(), p.cockpit ? &p.cockpit->Form1 : nullptr);
-  syncSlot(Window::ControlPanel, p.form2 ? &*p.form2 : nullptr, p.form2 ? &p.form2->Form : nullptr);
-  syncSlot(Window::About, p.about ? &*p.about : nullptr, p.about ? &p.about->Form : nullptr);
+  for (Window w : kAllWindows) syncSlot(w, p.window(w));
 
   if (pendingFocus_) {
     FormWindow* cockpit = window(Window::Cockpit);
@@ -245,12 +242,12 @@ void GameShell::sync() {
   syncing_ = false;
 }
 
-void GameShell::syncSlot(Window w, const void* core, Control* form) {
+void GameShell::syncSlot(Window w, GameWindow* core) {
   Slot& slot = slots_[static_cast<size_t>(w)];
   if (slot.window && slot.core != core) drop(w);
   if (!core) return;
   if (!slot.window) {
-    if (!form->Visible) return;
+    if (!core->form().Visible) return;
     slot.window = create(w);
     slot.core = core;
   }
@@ -301,8 +298,8 @@ void GameShell::drop(Window w) {
 }
 
 QWidget* GameShell::topWindow() const {
-  for (Window w : {Window::About, Window::ControlPanel, Window::Cockpit, Window::StartScreen})
-    if (FormWindow* win = window(w); win && win->isVisible()) return win;
+  for (auto w = kAllWindows.rbegin(); w != kAllWindows.rend(); ++w)
+    if (FormWindow* win = window(*w); win && win->isVisible()) return win;
   return nullptr;
 }
 

@@ -113,12 +113,12 @@ class GameShell : public QObject {
  private:
   struct Slot {
     FormWindow* window = nullptr;
-    const void* core = nullptr;  // the core object the window shows
+    const GameWindow* core = nullptr;  // the core window it shows
   };
   void setClock();
   void arm();
   void onTimer();
-  void syncSlot(Window w, const void* core, Control* form);
+  void syncSlot(Window w, GameWindow* core);
   FormWindow* create(Window w);
   void drop(Window w);
   void prewarm();
@@ -128,7 +128,7 @@ class GameShell : public QObject {
   Scale scale_;
   std::unique_ptr<QtPlatform> platform_;
   std::unique_ptr<Program> program_;
-  std::array<Slot, 4> slots_{};
+  std::array<Slot, kWindowCount> slots_{};
   QTimer timer_;
   QElapsedTimer elapsed_;
   std::shared_future<QImage> earth_;

@@ -38,8 +38,7 @@ QImage picture(GameShell& shell) {
   };
   std::vector<Shown> shown;
   QRect bounds;
-  for (velorim::Window w : {velorim::Window::StartScreen, velorim::Window::Cockpit,
-                            velorim::Window::ControlPanel, velorim::Window::About}) {
+  for (velorim::Window w : velorim::kAllWindows) {
     FormWindow* win = shell.window(w);
     if (!win || !win->isVisible()) continue;
     Shown s{win->pos(), win->grab()};

@@ -86,7 +86,7 @@ FormWindow* makeCockpit(GameShell& shell, Cockpit& c) {
   // window, and a player must be able to find it there.
   auto* w = new FormWindow(shell, Window::Cockpit, c.Form1, kFixedNoButtons);
   w->setBackground(look::paintCockpit, QStringLiteral("cockpit"));
-  Panel& p = c.p;
+  Panel& p = c.panel;
   p.forEach([&](Control& ctl) {
     if (&ctl == &p.Picture1 || &ctl == &p.Image6 || &ctl == &p.Shape1) return;
     w->add(ctl);

@@ -16,21 +16,21 @@ constexpr std::string_view kRadioNavError = "Erro no sinal de radionaveg.";
 
 // Fuel, energy and thruster covers for one attitude-jet press.
 void spendAttitudeJet(Cockpit& c, double energy, double fuel) {
-  storeInt16(c.v.Energy, c.v.Energy - energy);
-  c.p.CMed1.setWidth(c.p.CMed1.Width - fuel);
+  storeInt16(c.vars.Energy, c.vars.Energy - energy);
+  c.panel.CMed1.setWidth(c.panel.CMed1.Width - fuel);
 }
 
 // An arrow on a collision course pushes the meteor aside and silences the alert.
 void dodge(Cockpit& c, double shift) {
-  if (c.v.CollisionCourse != 5) return;
-  c.v.MeteorX += shift;
+  if (c.vars.CollisionCourse != 5) return;
+  c.vars.MeteorX += shift;
   acknowledgeAlert(c);
 }
 
 // The beacon dot moves in at most two stages, only when the vertical
 // radio-navigation dot runs into a limit.
 void moveBeacon(Cockpit& c, bool up) {
-  Control& b = c.p.Line15;
+  Control& b = c.panel.Line15;
   float x = 0, y = 0;
   if (b.X1 == 4455) {
     x = 4470;
@@ -46,8 +46,8 @@ void moveBeacon(Cockpit& c, bool up) {
 }
 
 void horizontalJet(Cockpit& c, int dir) {  // dir -1: Left, +1: Right
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   p.Label12[dir < 0 ? 3 : 0].Visible = false;
   v.HorizontalSpeed -= dir;
   p.Line8.X1 += static_cast<float>(5 * dir);
@@ -77,8 +77,8 @@ void horizontalJet(Cockpit& c, int dir) {  // dir -1: Left, +1: Right
 }
 
 void verticalJet(Cockpit& c, int dir) {  // dir -1: Up, +1: Down
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   p.Label12[dir < 0 ? 2 : 1].Visible = false;
   v.VerticalSpeed -= dir;
   p.Line13.Y1 += static_cast<float>(5 * dir);
@@ -110,8 +110,8 @@ void verticalJet(Cockpit& c, int dir) {  // dir -1: Up, +1: Down
 
 // Returns false when the burn was refused and the key press ends there.
 bool mainEngine(Cockpit& c) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   if (v.Energy < 800) {
     postMessage(c, "carga nas baterías em nível crítico.");
     return false;
@@ -119,7 +119,7 @@ bool mainEngine(Cockpit& c) {
   p.Label12[5].Visible = false;
   v.ForwardSpeed += v.ThrustStep;
   // After the verdict a burn is what brings the reentry tick back.
-  if (!c.t.Timer3.enabled()) c.t.Timer3.enable();
+  if (!c.timers.Timer3.enabled()) c.timers.Timer3.enable();
   storeInt16(v.Energy, v.Energy - static_cast<double>(v.ThrustCost));
   p.CombMP.setHeight(p.CombMP.Height + 15.0);
   playMainEngine(c);
@@ -137,8 +137,8 @@ bool mainEngine(Cockpit& c) {
 }  // namespace
 
 void keyDown(Cockpit& c, int keyCode) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   if (p.Command8.Enabled) return;  // docked: nothing flies yet
   if (keyCode == D && p.Command19.Enabled) fireDeflectorClick(c);
   if (v.MainEngineState != 3 && keyCode == Space && !mainEngine(c)) return;
@@ -186,7 +186,7 @@ void keyDown(Cockpit& c, int keyCode) {
 }
 
 void keyUp(Cockpit& c, int keyCode) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   if (keyCode == Left) v.HoldLeft = 0;
   if (keyCode == Right) v.HoldRight = 0;
   if (keyCode == Up) v.HoldUp = 0;
@@ -194,13 +194,13 @@ void keyUp(Cockpit& c, int keyCode) {
 }
 
 void playAttitudeJet(Cockpit& c) {
-  if (c.p.Check2.Value == 1) return;
+  if (c.panel.Check2.Value == 1) return;
   c.playSound(sound::AttitudeJet);
 }
 
 void playMainEngine(Cockpit& c) {
-  c.p.Label12[5].Visible = false;
-  if (c.p.Check2.Value == 1) return;
+  c.panel.Label12[5].Visible = false;
+  if (c.panel.Check2.Value == 1) return;
   c.playSound(sound::MainEngine);
 }
 

@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "flight/handlers.h"
+#include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
-#include "screens/program.h"
 #include "sound/sounds.h"
 #include "systems/messages.h"
 
@@ -20,24 +19,24 @@ constexpr float kPropellantEmpty = 2895;  // CombMP height when no propellant is
 // Km above the ground, read from the Earth image's height in the view's unit.
 int32_t altitude(const Cockpit& c) {
   // A height beyond reckoning leaves the reading at 0, as a failed step would.
-  return toInt32(75300.0 - 8.0 * c.p.Image6.Height).value_or(0);
+  return toInt32(75300.0 - 8.0 * c.panel.Image6.Height).value_or(0);
 }
 
 // Below 20000 km what is left of the main propellant is dumped, once.
 void compulsoryJettison(Cockpit& c) {
-  Panel& p = c.p;
+  Panel& p = c.panel;
   p.CombMP.setHeight(kPropellantEmpty);
   postMessage(c, "Alijamento compulsório de combustível executado !");
   p.Command13.Enabled = false;
   c.playSound(sound::Jettison);
-  storeInt16(c.v.Energy, c.v.Energy - 10);
+  storeInt16(c.vars.Energy, c.vars.Energy - 10);
 }
 
 }  // namespace
 
 void navigationTick(Cockpit& c) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
 
   p.Label3.Caption = "Dados de navegação";
   p.Label4.Caption = "Velocidade. Horizontal = " + numberText(v.HorizontalSpeed);
@@ -80,13 +79,8 @@ void navigationTick(Cockpit& c) {
 }
 
 void navigationClick(Cockpit& c) {
-  c.t.Timer5.enable();
+  c.timers.Timer5.enable();
   c.focusView();
-}
-
-void registerNavigationHandlers(CockpitHandlers& h) {
-  h.tick[static_cast<int>(TimerId::Timer5)] = navigationTick;
-  h.click["Command5"] = navigationClick;
 }
 
 }  // namespace velorim

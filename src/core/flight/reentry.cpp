@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "dispatch/handlers.h"
 #include "flight/flight_keys.h"
-#include "flight/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
 #include "numeric/random.h"
-#include "screens/program.h"
 #include "sound/sounds.h"
 #include "starfield/starfield.h"
 #include "systems/damage.h"
@@ -29,10 +28,10 @@ float single(double x) {
 // The crosshair readings come from where the Earth sits in the view. A zero
 // size divides by zero: the reading keeps its last value.
 void readApproach(Cockpit& c) {
-  const Control& earth = c.p.Image6;
-  if (earth.Height != 0) c.v.OrbitalPlane = std::fabs(earth.Top / earth.Height);
+  const Control& earth = c.panel.Image6;
+  if (earth.Height != 0) c.vars.OrbitalPlane = std::fabs(earth.Top / earth.Height);
   if (earth.Width != 0)
-    storeInt32(c.v.ApproachAngle, std::fabs(std::fabs(earth.Left) / earth.Width));
+    storeInt32(c.vars.ApproachAngle, std::fabs(std::fabs(earth.Left) / earth.Width));
 }
 
 // Moves one crosshair line by half the lateral speed, held inside its frame.
@@ -44,23 +43,23 @@ void driftCrosshair(float& a, float& b, double speed, float lo, float hi) {
 }
 
 void moveCrosshair(Cockpit& c) {
-  Control& y = c.p.Line21;
-  Control& x = c.p.Line22;
-  if (c.v.OrbitalPlane < 0.4)
+  Control& y = c.panel.Line21;
+  Control& x = c.panel.Line22;
+  if (c.vars.OrbitalPlane < 0.4)
     y.Y1 = y.Y2 = single(kCrossY);
   else
-    driftCrosshair(y.Y1, y.Y2, c.v.VerticalSpeed, 4455, 5250);
-  if (c.v.ApproachAngle == 1)
+    driftCrosshair(y.Y1, y.Y2, c.vars.VerticalSpeed, 4455, 5250);
+  if (c.vars.ApproachAngle == 1)
     x.X1 = x.X2 = single(kCrossX);
   else
-    driftCrosshair(x.X1, x.X2, c.v.HorizontalSpeed, 5570, 6370);
+    driftCrosshair(x.X1, x.X2, c.vars.HorizontalSpeed, 5570, 6370);
 }
 
 // The Earth slips out of the view for good: the instruments go mad and the
 // star field takes over on the next tick.
 void dimensionalAnomaly(Cockpit& c) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   p.Image6.Visible = false;
   p.Label21.BackColor = colors::AngleLost;
   v.EarthLost = kDone;
@@ -71,7 +70,7 @@ void dimensionalAnomaly(Cockpit& c) {
   p.Image6.Top = 0;
   p.Label24.BackColor = colors::LampDestroyed;
   if (p.Label29.BackColor != colors::LampDark) p.Label29.BackColor = colors::LampDestroyed;
-  storeInt16(v.Energy, vbInt(v.Energy / 3.0));
+  storeInt16(v.Energy, floorInteger(v.Energy / 3.0));
   storeByte(v.EnergyDrain, v.EnergyDrain + 30.0);
   raiseAlert(c);
   v.StatusTrajectory = "Sensores de trajetória: nulos.";
@@ -86,8 +85,8 @@ void dimensionalAnomaly(Cockpit& c) {
 
 // Grows the Earth about its centre, drifts it and wraps it round the view.
 void moveEarth(Cockpit& c, int step) {
-  Control& e = c.p.Image6;
-  CockpitVars& v = c.v;
+  Control& e = c.panel.Image6;
+  CockpitVars& v = c.vars;
   // Below zero speed a small Earth stops shrinking; the speed change stays.
   if (v.ForwardSpeed < 0 && e.Width < 1300) step = 0;
   // A size that would go negative is refused; the position still moves.
@@ -98,7 +97,7 @@ void moveEarth(Cockpit& c, int step) {
 
   if (v.EarthLost == kDone) {
     // The seeding reads the lateral speeds before they are zeroed here.
-    if (!c.t.Timer2.enabled()) initStars(c);
+    if (!c.timers.Timer2.enabled()) initStars(c);
     v.HorizontalSpeed = 0;
     v.VerticalSpeed = 0;
   } else {
@@ -113,8 +112,8 @@ void moveEarth(Cockpit& c, int step) {
 }
 
 void updateAngleLamp(Cockpit& c) {
-  const Control& e = c.p.Image6;
-  Control& lamp = c.p.Label21;
+  const Control& e = c.panel.Image6;
+  Control& lamp = c.panel.Label21;
   if (e.Height < 2000) return;  // too far to judge: the lamp keeps its colour
   const bool wrong =
       e.Left > -(e.Width / 3.0) || e.Left < -e.Width || e.Top < -e.Height || e.Top > 2205;
@@ -125,39 +124,39 @@ void updateAngleLamp(Cockpit& c) {
 }
 
 void verdict(Cockpit& c) {
-  Panel& p = c.p;
+  Panel& p = c.panel;
   p.Shape1.Left = -5;
   p.Shape1.Top = -5;
   p.Shape1.Width = 3800;
   p.Shape1.Height = 2500;
   p.Shape1.Visible = true;
   // Set before the box, so that ticks delivered meanwhile give no second verdict.
-  c.v.ReentryEnded = kDone;
-  const bool success = c.v.ForwardSpeed < 30000 && p.Line21.Y1 == kCrossY &&
+  c.vars.ReentryEnded = kDone;
+  const bool success = c.vars.ForwardSpeed < 30000 && p.Line21.Y1 == kCrossY &&
                        p.Line22.X1 == kCrossX && p.Label28.BackColor == colors::LampOk &&
                        p.Label21.BackColor == colors::LampIdle;
   if (success)
     c.messageBox("Parabéns, você conseguiu reentrar com êxito !");
   else
     c.messageBox("Você foi destruído no reingresso !", BoxIcon::Critical);
-  c.t.Timer2.disable();
-  c.t.Timer1.disable();
+  c.timers.Timer2.disable();
+  c.timers.Timer1.disable();
   p.Line1.Visible = false;
-  c.t.Timer4.disable();
-  c.t.Timer3.disable();
-  c.t.Timer9.disable();
-  c.t.Timer10.disable();
+  c.timers.Timer4.disable();
+  c.timers.Timer3.disable();
+  c.timers.Timer9.disable();
+  c.timers.Timer10.disable();
   p.Picture1.Enabled = false;
   p.Command6.Enabled = false;
   p.Command15.Enabled = false;
   p.Command17.Enabled = false;
-  openControlPanelClick(c);  // the navigation tick goes on
+  c.openControlPanel();  // the navigation tick goes on
 }
 
 void spendSuitAir(Cockpit& c) {
-  Panel& p = c.p;
-  if (!c.v.SuitActive) return;
-  p.TrajAr.setWidth(p.TrajAr.Width - (c.v.SolarDecay == 12 ? 5.0 : 2.0));  // hard mode: 5
+  Panel& p = c.panel;
+  if (!c.vars.SuitActive) return;
+  p.TrajAr.setWidth(p.TrajAr.Width - (c.vars.SolarDecay == 12 ? 5.0 : 2.0));  // hard mode: 5
   if (p.TrajAr.Width < 600 && p.Label19.BackColor != colors::Yellow)
     p.Label19.BackColor = colors::Yellow;
   if (p.TrajAr.Width < 15) {
@@ -165,14 +164,14 @@ void spendSuitAir(Cockpit& c) {
     postMessage(c, "Sistema de manutenção de vida do traje pressurizado está vazio.");
     raiseAlert(c);
     p.Label19.BackColor = colors::Red;
-    c.v.SuitActive = false;
+    c.vars.SuitActive = false;
   }
 }
 
 // Radiation hits battery unit C first, then the radar, then the computer.
 void radiationCascade(Cockpit& c) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   p.Label31.BackColor = colors::Red;
   postMessage(c, "Área da cabine contaminada por radiação !");
   raiseAlert(c);
@@ -190,7 +189,7 @@ void radiationCascade(Cockpit& c) {
   // A failed accelerometer shows "ERRO" already, and then the radar is spared.
   if (!p.Label18.Visible) {
     p.Line13.Visible = false;
-    c.t.Timer1.disable();
+    c.timers.Timer1.disable();
     p.SSRibbon1.Enabled = false;
     p.Label1.BackColor = colors::Red;
     postMessage(c, "Sistemas danificados pela radiação !");
@@ -203,7 +202,7 @@ void radiationCascade(Cockpit& c) {
 
   for (Control* display : {&p.Label3, &p.Label8, &p.Label9, &p.Label10, &p.Line1})
     display->Visible = false;
-  c.t.Timer1.disable();
+  c.timers.Timer1.disable();
   p.SSRibbon1.Enabled = false;
   v.StatusDigital = "Sistemas digitais avariados.";
   v.SolarLevel = 60;
@@ -224,8 +223,8 @@ void radiationCascade(Cockpit& c) {
 }
 
 void solarActivity(Cockpit& c) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   c.reseedRandom();
   const int k = c.random().draw(88);
   v.SolarLevel = v.SolarLevel + k / 4.0 - v.SolarDecay;
@@ -237,7 +236,7 @@ void solarActivity(Cockpit& c) {
   } level = v.SolarLevel > 60 && v.SolarLevel < 92 ? Intense : Normal;
   if (v.SolarLevel > 91) level = Radiation;
   if (v.SolarLevel > 100) v.SolarLevel = 100;
-  p.MSoL.Y2 = single(p.MSoL.Y1 - vbInt(v.SolarLevel * 8.85));
+  p.MSoL.Y2 = single(p.MSoL.Y1 - floorInteger(v.SolarLevel * 8.85));
 
   switch (level) {
     case Intense:
@@ -264,25 +263,25 @@ int descentStep(double forwardSpeed) {
 }  // namespace
 
 void ejectClick(Cockpit& c) {
-  Panel& p = c.p;
+  Panel& p = c.panel;
   p.Picture1.Enabled = true;
-  c.t.Timer3.enable();
-  c.t.Timer4.enable();
-  c.t.Timer9.enable();
-  c.t.Timer5.enable();
+  c.timers.Timer3.enable();
+  c.timers.Timer4.enable();
+  c.timers.Timer9.enable();
+  c.timers.Timer5.enable();
   for (Control* b : {&p.SSPanel13, &p.Command13, &p.Command18, &p.Command4, &p.SSRibbon1})
     b->Enabled = true;
   postMessage(c, "Ejeção realizada, em curso para a Terra.");
-  c.t.Timer10.disable();         // the eject lamp stops blinking
+  c.timers.Timer10.disable();    // the eject lamp stops blinking
   c.playSound(sound::Ejection);  // whatever the sound boxes say
   p.Command8.Enabled = false;    // from now on the keys fly the pod
   p.Label14.BackColor = colors::LampDark;
-  c.v.ForwardSpeed -= 100;
+  c.vars.ForwardSpeed -= 100;
 }
 
 void reentryTick(Cockpit& c) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   p.Command17.Enabled = v.Energy < 3800 && p.CMed1.Width > 15;  // "QC"
   p.Label15.BackColor = p.Label15.BackColor == colors::LampDark ? colors::Yellow : colors::LampDark;
 
@@ -309,13 +308,6 @@ void reentryTick(Cockpit& c) {
 
   spendSuitAir(c);
   solarActivity(c);
-}
-
-void registerReentryHandlers(CockpitHandlers& h) {
-  h.click["Command8"] = ejectClick;
-  h.tick[static_cast<int>(TimerId::Timer3)] = reentryTick;
-  h.keyDown = keyDown;
-  h.keyUp = keyUp;
 }
 
 }  // namespace velorim

@@ -1,26 +1,21 @@
 #include "model/cockpit.h"
 
-#include "screens/program.h"
-
 namespace velorim {
 
-Cockpit::Cockpit(Program& prog) : program(prog), v(prog.vars), t(prog.clock) {
-  Form1.kind = ControlKind::Window;
-  Form1.name = "Form1";
-  Form1.Left = 1410;
-  Form1.Top = 615;
-  Form1.Width = 9480;
-  Form1.Height = 6975;
+CockpitWindow::CockpitWindow() : GameWindow(Window::Cockpit) {
+  Form1 = makeControl(ControlKind::Window, "Form1", 1410, 615, 9480, 6975);
   Form1.BackColor = 0x00404040;
   Form1.Visible = false;  // shown once loaded
 }
 
+Cockpit::Cockpit(const CockpitServices& s) : vars(s.vars), timers(s.clock), services_(s) {}
+
 void Cockpit::playSound(std::string_view name) {
-  program.platform.playSound(name);
+  services_.platform.playSound(name);
 }
 
 void Cockpit::messageBox(std::string_view text, BoxIcon icon) {
-  program.platform.messageBox(kProgramTitle, text, icon);
+  services_.platform.messageBox(kProgramTitle, text, icon);
 }
 
 void Cockpit::endGame() {
@@ -28,28 +23,29 @@ void Cockpit::endGame() {
 }
 
 bool Cockpit::focusView() {
-  if (!Form1.Enabled || !Form1.Visible || !p.Picture1.Enabled || !p.Picture1.Visible) return false;
-  program.platform.focus(FocusTarget::View);
+  if (!Form1.Enabled || !Form1.Visible || !panel.Picture1.Enabled || !panel.Picture1.Visible)
+    return false;
+  services_.platform.focus(FocusTarget::View);
   return true;
 }
 
 bool Cockpit::focusWindow() {
   if (!Form1.Enabled || !Form1.Visible) return false;
-  program.platform.focus(FocusTarget::CockpitWindow);
+  services_.platform.focus(FocusTarget::CockpitWindow);
   return true;
 }
 
 Random& Cockpit::random() {
-  return program.random;
+  return services_.random;
 }
 void Cockpit::reseedRandom() {
-  program.random.reseedFromClock(program.clock.now());
+  services_.random.reseedFromClock(services_.clock.now());
 }
 int64_t Cockpit::now() const {
-  return program.clock.now();
+  return services_.clock.now();
 }
 char Cockpit::decimalSeparator() const {
-  return program.config.decimalSeparator;
+  return services_.config.decimalSeparator;
 }
 
 }  // namespace velorim

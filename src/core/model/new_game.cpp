@@ -1,18 +1,17 @@
 #include "model/new_game.h"
 
 #include "model/cockpit.h"
-#include "screens/program.h"
 #include "sound/sounds.h"
 #include "systems/messages.h"
 
 namespace velorim {
 
-void loadCockpit(Cockpit& c) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+void loadCockpit(Cockpit& c, bool hardMode) {
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
 
   // Placed from the design size, a little above the middle of the screen.
-  const ScreenSize screen = c.program.platform.screenSize();
+  const ScreenSize screen = c.platform().screenSize();
   c.Form1.Top = static_cast<float>((screen.height - 6975) / 2 - 600);
   c.Form1.Left = static_cast<float>((screen.width - 9480) / 2);
   if (c.Form1.Top < -30) c.Form1.Top = -30;
@@ -80,7 +79,7 @@ void loadCockpit(Cockpit& c) {
 
   p.CombMP.Height = 0;
 
-  c.hardMode = c.program.form3 && c.program.form3->Check1.Value == 1;
+  c.hardMode = hardMode;
   if (c.hardMode) {
     v.ThrustStep = -20;
     v.ThrustCost = 20;
@@ -88,9 +87,6 @@ void loadCockpit(Cockpit& c) {
     v.SolarDecay = 12;
     v.EnergyDrain = 25;
   }
-
-  c.program.form3.reset();
-  c.program.platform.setScreenPointer(ScreenPointer::Default);
 }
 
 }  // namespace velorim

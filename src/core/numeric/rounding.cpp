@@ -9,7 +9,7 @@ double bankersRound(double x) {
   return std::nearbyint(x);  // default rounding mode is to nearest, ties to even
 }
 
-double vbInt(double x) {
+double floorInteger(double x) {
   return std::floor(x);
 }
 

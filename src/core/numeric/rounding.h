@@ -11,7 +11,7 @@ namespace velorim {
 double bankersRound(double x);
 
 // Int(): the largest integer not greater than x.
-double vbInt(double x);
+double floorInteger(double x);
 
 std::optional<int16_t> toInt16(double x);
 std::optional<int32_t> toInt32(double x);

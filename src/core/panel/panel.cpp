@@ -214,17 +214,6 @@ std::span<Control Panel::*const> Panel::members() {
   return kMembers;
 }
 
-Control* Panel::find(std::string_view name, int index) {
-  if (name == "Label12") {
-    if (index < 0 || index >= static_cast<int>(Label12.size())) return nullptr;
-    return &Label12[static_cast<size_t>(index)];
-  }
-  if (index != -1) return nullptr;
-  for (Control Panel::*m : members())
-    if (name == (this->*m).name) return &(this->*m);
-  return nullptr;
-}
-
 void Panel::switchViewToPixels() {
   if (Picture1.ScaleMode == ScalePixels) return;
   Picture1.ScaleMode = ScalePixels;

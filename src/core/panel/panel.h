@@ -56,9 +56,6 @@ struct Panel {
     for (const Control& c : Label12) f(c);
   }
 
-  // A control by designer name and array index (-1 for a single control).
-  Control* find(std::string_view name, int index = -1);
-
   // Switches the view to pixel scale; the controls inside it keep their place
   // and size on screen, so their numbers are converted to the new unit.
   void switchViewToPixels();

@@ -34,7 +34,7 @@ std::string helpText() {
 void loadControlPanel(Program& program, ControlPanel& panel) {
   panel.Image1.Value = 0;
   // Showing the current state only: no interval changes here.
-  if (program.cockpit && program.cockpit->t.Timer3.interval() == 200) panel.Check1.Value = 1;
+  if (program.cockpit && program.cockpit->timers.Timer3.interval() == 200) panel.Check1.Value = 1;
 }
 
 void showHelp(Program& program) {
@@ -43,7 +43,7 @@ void showHelp(Program& program) {
 
 void fastModeChanged(Program& program, bool on) {
   if (!program.cockpit) return;  // a death closed the cockpit meanwhile
-  Timers& t = program.cockpit->t;
+  Timers& t = program.cockpit->timers;
   // An interval the timer refuses (below 0) is skipped.
   if (on) {
     t.Timer3.setInterval(200);

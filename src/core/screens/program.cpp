@@ -19,17 +19,13 @@ bool isBackground(const Event& e) {
 
 }  // namespace
 
-void openControlPanelClick(Cockpit& c) {
-  c.program.openControlPanel();
-}
-
 Program::Program(Platform& p, std::unique_ptr<RandomSource> source, ProgramConfig cfg)
     : platform(p), random(std::move(source)), config(std::move(cfg)) {
   registerSystemsHandlers(handlers);
   registerFlightHandlers(handlers);
   registerSwitchesHandlers(handlers);
   registerStarfieldHandlers(handlers);
-  handlers.click["Command7"] = openControlPanelClick;
+  registerScreensHandlers(handlers);
 }
 
 Program::~Program() = default;
@@ -65,7 +61,21 @@ void Program::route(const Event& e) {
 
 void Program::tick(TimerId id) {
   if (!cockpit) return;
-  if (CockpitHandler h = handlers.tick[static_cast<int>(id)]) h(*cockpit);
+  if (CockpitHandler h = handlers.tickHandler(id)) h(*cockpit);
+}
+
+GameWindow* Program::window(Window w) {
+  switch (w) {
+    case Window::Cockpit:
+      return cockpit.get();
+    case Window::ControlPanel:
+      return form2 ? &*form2 : nullptr;
+    case Window::StartScreen:
+      return form3 ? &*form3 : nullptr;
+    case Window::About:
+      return about ? &*about : nullptr;
+  }
+  return nullptr;
 }
 
 void Program::routeCockpit(const Event& e) {
@@ -80,7 +90,7 @@ void Program::routeCockpit(const Event& e) {
       return;
     case Event::Type::Click: {
       if (isBackground(e)) return;
-      Control* ctl = c.p.find(e.control, e.index);
+      Control* ctl = c.find(e.control, e.index);
       if (!takesInput(ctl)) return;
       if (ctl->kind == ControlKind::CheckBox) {
         ctl->Value = ctl->Value == 1 ? 0 : 1;
@@ -91,7 +101,7 @@ void Program::routeCockpit(const Event& e) {
       return;
     }
     case Event::Type::Check: {
-      Control* ctl = c.p.find(e.control, e.index);
+      Control* ctl = c.find(e.control, e.index);
       if (!takesInput(ctl) || ctl->kind != ControlKind::CheckBox) return;
       ctl->Value = e.value ? 1 : 0;  // the sound boxes are read where they matter
       return;
@@ -197,19 +207,24 @@ void Program::openStartScreen() {
 
 void Program::openCockpit() {
   if (cockpit) return;  // only one cockpit at a time
-  cockpit = std::make_unique<Cockpit>(*this);
+  const bool hardMode = form3 && form3->Check1.Value == 1;
+  cockpit = std::make_unique<Cockpit>(
+      CockpitServices{platform, random, clock, config, vars, static_cast<WindowFlow&>(*this)});
   try {
-    loadCockpit(*cockpit);
+    loadCockpit(*cockpit, hardMode);
   } catch (const GameEnded&) {
     closeCockpit();
     return;
   }
+  // The load step ends by closing the start screen and restoring the pointer.
+  form3.reset();
+  platform.setScreenPointer(ScreenPointer::Default);
   cockpit->Form1.Visible = true;
 }
 
 void Program::closeCockpit() {
   if (!cockpit) return;
-  cockpit->t.Timer2.disable();
+  cockpit->timers.Timer2.disable();
   cockpit.reset();  // controls and timers go with the window
   openStartScreen();
 }
@@ -247,7 +262,7 @@ void Program::closeAbout() {
 
 std::optional<int64_t> Program::nextDue() {
   if (!cockpit) return std::nullopt;
-  Timer* t = cockpit->t.nextDue();
+  Timer* t = cockpit->timers.nextDue();
   if (!t) return std::nullopt;
   return t->nextDue();
 }
@@ -256,7 +271,7 @@ void Program::deliverDueTicks() {
   if (busy_) return;
   // Each late timer delivers one tick; a delivered timer is next due after now.
   while (cockpit) {
-    Timer* t = cockpit->t.nextDue();
+    Timer* t = cockpit->timers.nextDue();
     if (!t || *t->nextDue() > clock.now()) break;
     TimerId id = t->id();
     t->delivered(clock.now());
@@ -266,7 +281,7 @@ void Program::deliverDueTicks() {
 
 void Program::advanceTo(int64_t until) {
   while (cockpit && !busy_) {
-    Timer* t = cockpit->t.nextDue();
+    Timer* t = cockpit->timers.nextDue();
     if (!t || *t->nextDue() > until) break;
     int64_t due = *t->nextDue();
     if (due > clock.now()) clock.set(due);

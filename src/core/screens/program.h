@@ -1,15 +1,16 @@
 #pragma once
 // The program: the run's variables, the open windows and the one entry point
 // through which every click, key and tick reaches the game.
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "dispatch/event.h"
+#include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "model/platform.h"
+#include "model/program_config.h"
 #include "model/timers.h"
 #include "model/vars.h"
 #include "numeric/random.h"
@@ -17,78 +18,11 @@
 
 namespace velorim {
 
-inline constexpr std::string_view kProgramTitle = "Velorim";
 inline constexpr int kVersionMajor = 1;
 inline constexpr int kVersionMinor = 2;
 inline constexpr int kVersionRevision = 0;
 
-enum class Window : uint8_t { Cockpit, ControlPanel, StartScreen, About };
-
-struct Event {
-  enum class Type : uint8_t {
-    Click,    // window + control (empty control: the window's background)
-    Check,    // a check box set to `value` by the player
-    KeyDown,  // cockpit key, code in `value`
-    KeyUp,
-    MouseMove,  // window + control under the mouse (empty: background)
-    Close,      // the window's close box
-    Tick,       // `timer`
-  };
-  Type type = Type::Click;
-  Window window = Window::Cockpit;
-  std::string_view control;
-  int index = -1;
-  int value = 0;
-  TimerId timer = TimerId::Timer1;
-
-  static Event make(Type type, Window window, std::string_view control = {}, int index = -1,
-                    int value = 0) {
-    Event e;
-    e.type = type;
-    e.window = window;
-    e.control = control;
-    e.index = index;
-    e.value = value;
-    return e;
-  }
-  static Event click(Window w, std::string_view control = {}, int index = -1) {
-    return make(Type::Click, w, control, index);
-  }
-  static Event check(Window w, std::string_view control, int value) {
-    return make(Type::Check, w, control, -1, value);
-  }
-  static Event keyDown(int code) { return make(Type::KeyDown, Window::Cockpit, {}, -1, code); }
-  static Event keyUp(int code) { return make(Type::KeyUp, Window::Cockpit, {}, -1, code); }
-  static Event mouseMove(Window w, std::string_view control = {}, int index = -1) {
-    return make(Type::MouseMove, w, control, index);
-  }
-  static Event close(Window w) { return make(Type::Close, w); }
-  static Event tick(TimerId id) {
-    Event e;
-    e.type = Type::Tick;
-    e.timer = id;
-    return e;
-  }
-};
-
-// Handlers of the cockpit by designer name, registered by each game area.
-using CockpitHandler = void (*)(Cockpit&);
-using KeyHandler = void (*)(Cockpit&, int keyCode);
-struct CockpitHandlers {
-  std::unordered_map<std::string_view, CockpitHandler> click;
-  std::array<CockpitHandler, kTimerCount> tick{};
-  KeyHandler keyDown = nullptr;
-  KeyHandler keyUp = nullptr;
-};
-
-struct ProgramConfig {
-  char decimalSeparator = ',';
-  // The about box's links: an e-mail address and two web pages.
-  std::array<std::string, 3> links = {"mailto:contato@example.com", "https://velorim.example.org/",
-                                      "https://www.example.net/jogos/"};
-};
-
-class Program {
+class Program : private WindowFlow {
  public:
   Program(Platform& platform, std::unique_ptr<RandomSource> random, ProgramConfig config = {});
   ~Program();
@@ -132,17 +66,26 @@ class Program {
   CockpitVars vars;
   CockpitHandlers handlers;
 
-  std::unique_ptr<Cockpit> cockpit;  // Form1, while open
+  // The open windows; each is empty while its window is closed.
+  std::unique_ptr<Cockpit> cockpit;  // Form1
   std::optional<StartScreen> form3;
   std::optional<ControlPanel> form2;
   std::optional<AboutBox> about;
   bool running = true;
 
+  // A window of the game while it is open, null while it is closed.
+  GameWindow* window(Window w);
+  // The window's own control (Form1, Form2, Form3, frmAbout) while it is open.
+  Control* form(Window w) {
+    GameWindow* win = window(w);
+    return win ? &win->form() : nullptr;
+  }
+
   // Window flow, also used by handlers.
   void openStartScreen();
   void openCockpit();
   void closeCockpit();
-  void openControlPanel();
+  void openControlPanel() override;
   void closeControlPanel();
   void openAbout();
   void closeAbout();
@@ -156,14 +99,5 @@ class Program {
   void tick(TimerId id);
   bool busy_ = false;
 };
-
-// "Controle Geral" (Command7), also pressed by the reentry verdict.
-void openControlPanelClick(Cockpit& c);
-
-// Every area adds its handlers here.
-void registerSystemsHandlers(CockpitHandlers& h);
-void registerFlightHandlers(CockpitHandlers& h);
-void registerSwitchesHandlers(CockpitHandlers& h);
-void registerStarfieldHandlers(CockpitHandlers& h);
 
 }  // namespace velorim

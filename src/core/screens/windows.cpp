@@ -1,5 +1,7 @@
 #include "screens/windows.h"
 
+#include "model/cockpit.h"
+
 namespace velorim {
 
 namespace {
@@ -23,19 +25,9 @@ Control control(ControlKind kind, const char* name, const char* caption, float l
 
 const Font kBold{"MS Sans Serif", 8.25f, true};
 
-template <size_t N>
-Control* findIn(std::string_view name, int index, std::initializer_list<Control*> singles,
-                std::array<Control, N>* array = nullptr) {
-  for (Control* c : singles)
-    if (index == -1 && name == c->name) return c;
-  if (array && index >= 0 && index < static_cast<int>(N) && name == (*array)[0].name)
-    return &(*array)[static_cast<size_t>(index)];
-  return nullptr;
-}
-
 }  // namespace
 
-StartScreen::StartScreen() {
+StartScreen::StartScreen() : GameWindow(Window::StartScreen) {
   Form = window("Form3", 5835, 4035, 0x00E0E0E0);
   Command1 = control(ControlKind::Button, "Command1", "Inicia", 60, 1515, 1200, 315);
   Command1.font = kBold;
@@ -45,11 +37,11 @@ StartScreen::StartScreen() {
   Command2.font = kBold;
 }
 
-Control* StartScreen::find(std::string_view name, int index) {
-  return findIn<1>(name, index, {&Command1, &Check1, &Command2});
+void StartScreen::forEach(const std::function<void(Control&)>& f) {
+  for (Control* c : {&Command1, &Check1, &Command2}) f(*c);
 }
 
-ControlPanel::ControlPanel() {
+ControlPanel::ControlPanel() : GameWindow(Window::ControlPanel) {
   Form = window("Form2", 3210, 1230, 0x00808080);
   Command2 = control(ControlKind::Button, "Command2", "Ajuda", 345, 225, 1035, 360);
   Command2.font = kBold;
@@ -61,11 +53,11 @@ ControlPanel::ControlPanel() {
   Image1.MousePointer = Pointer::Hand;
 }
 
-Control* ControlPanel::find(std::string_view name, int index) {
-  return findIn<1>(name, index, {&Command2, &Command3, &Check1, &Image1});
+void ControlPanel::forEach(const std::function<void(Control&)>& f) {
+  for (Control* c : {&Image1, &Command2, &Command3, &Check1}) f(*c);
 }
 
-AboutBox::AboutBox() {
+AboutBox::AboutBox() : GameWindow(Window::About) {
   Form = window("frmAbout", 5025, 5145, 0x00F0F0F0);
   Form.Caption = "Sobre o Velorim";
   Form.font = Font{"Tahoma", 8.25f};
@@ -126,9 +118,25 @@ AboutBox::AboutBox() {
   }
 }
 
-Control* AboutBox::find(std::string_view name, int index) {
-  if (Control* c = findIn<8>(name, index, {&img1, &lblApp, &cmdOK}, &Label1)) return c;
-  return findIn<3>(name, index, {}, &lblWeb);
+void AboutBox::forEach(const std::function<void(Control&)>& f) {
+  for (Control* c : {&img1, &lblApp}) f(*c);
+  for (Control& c : Label1) f(c);
+  for (Control& c : lblWeb) f(c);
+  f(cmdOK);
+}
+
+std::unique_ptr<GameWindow> designWindow(Window w) {
+  switch (w) {
+    case Window::Cockpit:
+      return std::make_unique<CockpitWindow>();
+    case Window::ControlPanel:
+      return std::make_unique<ControlPanel>();
+    case Window::StartScreen:
+      return std::make_unique<StartScreen>();
+    case Window::About:
+      return std::make_unique<AboutBox>();
+  }
+  return nullptr;
 }
 
 }  // namespace velorim

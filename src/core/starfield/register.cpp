@@ -1,10 +1,10 @@
-#include "screens/program.h"
+#include "dispatch/handlers.h"
 #include "starfield/starfield.h"
 
 namespace velorim {
 
 void registerStarfieldHandlers(CockpitHandlers& h) {
-  h.tick[static_cast<int>(TimerId::Timer2)] = starTick;
+  h.onTick(TimerId::Timer2, starTick);
 }
 
 }  // namespace velorim

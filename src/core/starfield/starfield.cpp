@@ -20,14 +20,14 @@ Color starGrey(float depth) {
 
 void initStars(Cockpit& c) {
   c.reseedRandom();
-  if (c.p.Picture1.ScaleMode == ScalePixels) return;  // already seeded this game
-  c.p.switchViewToPixels();
-  const auto width = static_cast<float>(c.p.scaleWidth());
-  const auto height = static_cast<float>(c.p.scaleHeight());
+  if (c.panel.Picture1.ScaleMode == ScalePixels) return;  // already seeded this game
+  c.panel.switchViewToPixels();
+  const auto width = static_cast<float>(c.panel.scaleWidth());
+  const auto height = static_cast<float>(c.panel.scaleHeight());
   // Every star starts with the drift the pod had when it lost its way.
-  const auto vx = static_cast<float>(c.v.HorizontalSpeed / 30);
-  const auto vy = static_cast<float>(c.v.VerticalSpeed / 30);
-  for (Star& s : c.v.Stars) {
+  const auto vx = static_cast<float>(c.vars.HorizontalSpeed / 30);
+  const auto vy = static_cast<float>(c.vars.VerticalSpeed / 30);
+  for (Star& s : c.vars.Stars) {
     const float r1 = c.random().uniform();
     const float r2 = c.random().uniform();
     const float r3 = c.random().uniform();
@@ -38,11 +38,11 @@ void initStars(Cockpit& c) {
     s.VY = vy;
     s.Color = starGrey(s.Depth);
   }
-  c.t.Timer2.enable();
+  c.timers.Timer2.enable();
 }
 
 void moveStars(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   // Velocities are never damped: a held key keeps accelerating the field.
   if (v.HoldLeft != 0)
     for (Star& s : v.Stars) s.VX += s.Depth;
@@ -56,22 +56,22 @@ void moveStars(Cockpit& c) {
     s.Y += s.VY;
     s.X += s.VX;
     // Strict tests: a star exactly on an edge stays where it is.
-    if (s.Y < 0) s.Y = static_cast<float>(c.p.scaleHeight());
-    if (s.Y > c.p.scaleHeight()) s.Y = 0;
-    if (s.X < 0) s.X = static_cast<float>(c.p.scaleWidth());
-    if (s.X > c.p.scaleWidth()) s.X = 0;
+    if (s.Y < 0) s.Y = static_cast<float>(c.panel.scaleHeight());
+    if (s.Y > c.panel.scaleHeight()) s.Y = 0;
+    if (s.X < 0) s.X = static_cast<float>(c.panel.scaleWidth());
+    if (s.X > c.panel.scaleWidth()) s.X = 0;
   }
 }
 
 void drawStars(Cockpit& c) {
-  for (Star& s : c.v.Stars) {
+  for (Star& s : c.vars.Stars) {
     s.Color = starGrey(s.Depth);
-    c.p.viewPixels.plot(s.X, s.Y, s.Color);
+    c.panel.viewPixels.plot(s.X, s.Y, s.Color);
   }
 }
 
 void starTick(Cockpit& c) {
-  c.p.viewPixels.clear();
+  c.panel.viewPixels.clear();
   moveStars(c);
   drawStars(c);
 }

@@ -1,10 +1,9 @@
 #include "switches/deflector.h"
 
+#include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
-#include "screens/program.h"
 #include "sound/sounds.h"
-#include "switches/handlers.h"
 #include "systems/messages.h"
 
 namespace velorim {
@@ -14,9 +13,9 @@ constexpr double kHyperStep = -150;
 }
 
 void armDeflectorClick(Cockpit& c) {
-  Panel& p = c.p;
+  Panel& p = c.panel;
   if (p.Shape1.Visible) return;  // the verdict has been given
-  if (c.v.Energy < 500) {
+  if (c.vars.Energy < 500) {
     // Nothing enables the button again short of a shot: the deflector is lost.
     p.Command18.Enabled = false;
     postMessage(c, "Não há energia suficiente para ativar o defletor.");
@@ -24,45 +23,39 @@ void armDeflectorClick(Cockpit& c) {
     return;
   }
   // The banks draw their energy while the clock tick charges them.
-  c.v.DeflectorCharging = -1;
+  c.vars.DeflectorCharging = -1;
   postMessage(c, "Carregando bancos de energia do defletor de radiação.");
   p.Command18.Enabled = false;
   c.focusView();
 }
 
 void fireDeflectorClick(Cockpit& c) {
-  Panel& p = c.p;
+  Panel& p = c.panel;
   p.Command18.Enabled = true;
   // No energy check: a shot on an empty battery leaves the reentry tick to kill.
-  storeInt16(c.v.Energy, c.v.Energy - 50.0);
+  storeInt16(c.vars.Energy, c.vars.Energy - 50.0);
   postMessage(c, "Efetuado disparo de hiperpulso defletor.");
-  c.v.SolarLevel = 15;
+  c.vars.SolarLevel = 15;
   c.playSound(sound::DeflectorShot);  // whatever the sound boxes say
   p.Label16.BackColor = colors::LampDark;
   p.Command19.Enabled = false;
 }
 
 void hyperimpulseClick(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   if (v.ThrustStep != kHyperStep) {
     v.ThrustStep = kHyperStep;
     v.ThrustCost = 40;
     postMessage(c, "Sistema de hiperimpulsão do motor principal ativado !");
-    c.p.Label32.BackColor = colors::Yellow;
+    c.panel.Label32.BackColor = colors::Yellow;
   } else {
     // Off is always -80/10, never the start values of either mode.
     v.ThrustStep = -80;
     v.ThrustCost = 10;
     postMessage(c, "Sistema de Hiperimpulsão do motor principal desativado.");
-    c.p.Label32.BackColor = colors::LampIdle;
+    c.panel.Label32.BackColor = colors::LampIdle;
   }
   c.focusView();  // refused after the verdict, which is fine
-}
-
-void registerDeflectorHandlers(CockpitHandlers& h) {
-  h.click["Command18"] = armDeflectorClick;
-  h.click["Command19"] = fireDeflectorClick;
-  h.click["Command13"] = hyperimpulseClick;
 }
 
 }  // namespace velorim

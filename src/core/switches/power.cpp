@@ -2,12 +2,11 @@
 
 #include <string_view>
 
+#include "dispatch/handlers.h"
 #include "flight/flight_keys.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
 #include "numeric/rounding.h"
-#include "screens/program.h"
-#include "switches/handlers.h"
 #include "systems/messages.h"
 
 namespace velorim {
@@ -16,7 +15,7 @@ namespace velorim {
 // variable keeps its value and the handler simply goes on.
 
 void supplyManagerClick(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   if (!v.SupplyManagerOn) {
     postMessage(c, "Gerenciador de suprimentos e reservas ativado.");
     storeByte(v.EnergyDrain, v.EnergyDrain - 2);
@@ -29,8 +28,8 @@ void supplyManagerClick(Cockpit& c) {
 }
 
 void auxCoolingClick(Cockpit& c) {
-  CockpitVars& v = c.v;
-  Timer& heat = c.t.Timer9;
+  CockpitVars& v = c.vars;
+  Timer& heat = c.timers.Timer9;
   if (!v.AuxCoolingOn) {
     postMessage(c, "Dispositivo de refrigeração auxiliar ativado");
     heat.setInterval(heat.interval() + 1500.0);
@@ -46,15 +45,15 @@ void auxCoolingClick(Cockpit& c) {
 }
 
 void pressureSuitClick(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   if (!v.SuitActive) {
-    c.p.Label19.BackColor = colors::LampOk;
+    c.panel.Label19.BackColor = colors::LampOk;
     v.SuitActive = true;
     postMessage(c, "Traje pressurizado de manutenção de vida ativado.");
     if (v.AirRate != 0) storeByte(v.AirRate, v.AirRate - 5);
   } else {
     v.SuitActive = false;
-    c.p.Label19.BackColor = colors::LampOff;
+    c.panel.Label19.BackColor = colors::LampOff;
     postMessage(c, "Traje pressurizado de manutenção de vida desativado.");
     if (v.AirRate != 0) storeByte(v.AirRate, v.AirRate + 5);
   }
@@ -62,16 +61,16 @@ void pressureSuitClick(Cockpit& c) {
 }
 
 void airCompressorClick(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   storeByte(v.AirRate, bankersRound(v.AirRate / 2.0));
   postMessage(c, "Compressor auxiliar para reutilização de ar ativado.");
   storeByte(v.EnergyDrain, v.EnergyDrain + 8);
-  c.p.Command12.Enabled = false;
+  c.panel.Command12.Enabled = false;
   c.focusView();
 }
 
 void fuelBurnClick(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   if (v.Energy > 7399) {
     postMessage(c, "Baterias com máxima recarga possível.");
     return;
@@ -79,7 +78,7 @@ void fuelBurnClick(Cockpit& c) {
   // Two clicks between reentry ticks can find less than 10 twips left: the
   // last of the fuel still burns and the gauge stops at empty, never below;
   // an empty gauge has nothing left to burn.
-  Control& fuel = c.p.CMed1;
+  Control& fuel = c.panel.CMed1;
   if (fuel.Width <= 0) return;
   postMessage(c, "Realizada queima de combustível para geração de energia.");
   if (!fuel.setWidth(fuel.Width - 10.0)) fuel.setWidth(0);
@@ -99,11 +98,11 @@ struct BatteryUnit {
 
 // A unit that still works refuses to be disconnected; a damaged one is cut off.
 void batteryClick(Cockpit& c, const BatteryUnit& unit) {
-  Control& lamp = c.p.*unit.lamp;
+  Control& lamp = c.panel.*unit.lamp;
   if (lamp.BackColor != colors::LampOk) {
     lamp.BackColor = colors::LampOff;
-    storeInt16(c.v.Energy, c.v.Energy + unit.energy);
-    (c.p.*unit.button).Enabled = false;
+    storeInt16(c.vars.Energy, c.vars.Energy + unit.energy);
+    (c.panel.*unit.button).Enabled = false;
     postMessage(c, unit.disconnected);
   } else {
     postMessage(c, unit.refused);
@@ -134,8 +133,8 @@ void batteryCClick(Cockpit& c) {
 }
 
 void auxChargeClick(Cockpit& c) {
-  CockpitVars& v = c.v;
-  Panel& p = c.p;
+  CockpitVars& v = c.vars;
+  Panel& p = c.panel;
   storeInt16(v.Energy, v.Energy + 1800);
   p.Label29.BackColor = colors::LampDark;
   postMessage(c, "Carga elétrica dos radiofaróis transferida para o sistema principal.");
@@ -147,18 +146,6 @@ void auxChargeClick(Cockpit& c) {
   p.Line19.Visible = false;
   p.Line20.Visible = false;
   c.focusView();
-}
-
-void registerPowerHandlers(CockpitHandlers& h) {
-  h.click["Command6"] = supplyManagerClick;
-  h.click["Command15"] = auxCoolingClick;
-  h.click["Command16"] = pressureSuitClick;
-  h.click["Command12"] = airCompressorClick;
-  h.click["Command17"] = fuelBurnClick;
-  h.click["Command9"] = batteryAClick;
-  h.click["Command10"] = batteryBClick;
-  h.click["Command11"] = batteryCClick;
-  h.click["Command4"] = auxChargeClick;
 }
 
 }  // namespace velorim

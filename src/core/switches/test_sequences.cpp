@@ -4,11 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
-#include "screens/program.h"
-#include "switches/handlers.h"
 #include "systems/messages.h"
 
 namespace velorim {
@@ -33,7 +32,7 @@ void writeTank(Control& line, const char* label, const Control& tank) {
 
 // A test takes the display over from the navigation readouts.
 void beginTest(Cockpit& c) {
-  c.t.Timer5.disable();
+  c.timers.Timer5.disable();
 }
 
 std::array<Control*, 4> integratedLines(Panel& p) {
@@ -43,8 +42,8 @@ std::array<Control*, 4> integratedLines(Panel& p) {
 }  // namespace
 
 void testSequence1Click(Cockpit& c) {
-  Panel& p = c.p;
-  const CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  const CockpitVars& v = c.vars;
   beginTest(c);
   p.Label3.Caption = "Seqüência de testes 1";
   p.Label4.Caption = v.StatusDigital;
@@ -58,8 +57,8 @@ void testSequence1Click(Cockpit& c) {
 }
 
 void testSequence2Click(Cockpit& c) {
-  Panel& p = c.p;
-  const CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  const CockpitVars& v = c.vars;
   beginTest(c);
   p.Label3.Caption = "Seqüência de testes 2";
   // A turbine failure (red) still counts as a working engine; only spent
@@ -78,8 +77,8 @@ void testSequence2Click(Cockpit& c) {
 }
 
 void testSequence3Click(Cockpit& c) {
-  Panel& p = c.p;
-  const CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  const CockpitVars& v = c.vars;
   beginTest(c);
   p.Label3.Caption = "Seqüência de testes 3";
   p.Label4.Caption = v.StatusParachute;
@@ -93,7 +92,7 @@ void testSequence3Click(Cockpit& c) {
 }
 
 void integrateComputerClick(Cockpit& c) {
-  Panel& p = c.p;
+  Panel& p = c.panel;
   constexpr std::string_view kIntegrated =
       "Efetuada a integração dos circuitos bons do computador para navegação.";
   if (!p.Command1.Enabled) {
@@ -115,13 +114,6 @@ void integrateComputerClick(Cockpit& c) {
     p.Command14.Enabled = false;
   }
   c.focusView();
-}
-
-void registerTestSequenceHandlers(CockpitHandlers& h) {
-  h.click["Command1"] = testSequence1Click;
-  h.click["Command2"] = testSequence2Click;
-  h.click["Command3"] = testSequence3Click;
-  h.click["Command14"] = integrateComputerClick;
 }
 
 }  // namespace velorim

@@ -1,12 +1,11 @@
 #include "systems/clock.h"
 
+#include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
-#include "screens/program.h"
 #include "switches/power.h"
-#include "systems/handlers.h"
 #include "systems/messages.h"
 
 namespace velorim {
@@ -16,24 +15,24 @@ namespace {
 constexpr float kTankEmpty = 2040;  // a tank line below this Y has no air left
 
 void advanceClock(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   storeInt16(v.ClockTicks, v.ClockTicks + 1);
-  v.ClockMinutes = static_cast<float>(vbInt(v.ClockTicks / 60.0));
+  v.ClockMinutes = static_cast<float>(floorInteger(v.ClockTicks / 60.0));
   v.ClockSeconds = v.ClockTicks - 60 * v.ClockMinutes;
-  c.p.Label13.Caption = "+ " + numberText(v.ClockMinutes, Precision::Single) + ":" +
-                        formatPattern(v.ClockSeconds, "00", c.decimalSeparator());
+  c.panel.Label13.Caption = "+ " + numberText(v.ClockMinutes, Precision::Single) + ":" +
+                            formatPattern(v.ClockSeconds, "00", c.decimalSeparator());
 }
 
 void chargeDeflector(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   if (v.DeflectorCharging != -1) return;
   storeByte(v.DeflectorCharge, v.DeflectorCharge + 1);
   storeInt16(v.Energy, v.Energy - 30);
-  c.p.Label16.BackColor = colors::Red;
+  c.panel.Label16.BackColor = colors::Red;
   v.SolarLevel += 2;  // charging has no upper bound on the radiation
   if (v.DeflectorCharge == 15) {
-    c.p.Command19.Enabled = true;
-    c.p.Label16.BackColor = colors::Green;
+    c.panel.Command19.Enabled = true;
+    c.panel.Label16.BackColor = colors::Green;
     v.DeflectorCharging = 0;
     postMessage(c, "Defletor carregado e em prontidão.");
     v.DeflectorCharge = 0;
@@ -42,13 +41,13 @@ void chargeDeflector(Cockpit& c) {
 
 // Shows a tenth of the energy used over the last two ticks, every second tick.
 void energyReadout(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   if (v.EnergySample == 0) {
     v.EnergySample = v.Energy;
     return;
   }
   const float used = static_cast<float>((v.EnergySample - v.Energy) / 10.0);
-  c.p.Label17.Caption = plainNumberText(used, c.decimalSeparator(), Precision::Single);
+  c.panel.Label17.Caption = plainNumberText(used, c.decimalSeparator(), Precision::Single);
   v.EnergySample = 0;
 }
 
@@ -60,8 +59,8 @@ void drawTank(Control& tank, uint8_t rate) {
 }  // namespace
 
 void clockTick(Cockpit& c) {
-  CockpitVars& v = c.v;
-  Panel& p = c.p;
+  CockpitVars& v = c.vars;
+  Panel& p = c.panel;
 
   advanceClock(c);
   storeInt16(v.Energy, v.Energy - v.EnergyDrain);
@@ -84,8 +83,8 @@ void clockTick(Cockpit& c) {
       p.Command16.Enabled = false;  // no way back to the empty cabin
     } else if (p.TrajAr.Width < 15) {
       c.messageBox("Fim de oxigênio");
-      c.t.Timer4.disable();
-      c.t.Timer10.disable();
+      c.timers.Timer4.disable();
+      c.timers.Timer10.disable();
       c.endGame();
     }
   }
@@ -96,10 +95,6 @@ void clockTick(Cockpit& c) {
     drawTank(p.Line4, v.AirRate);
   else
     drawTank(p.Line3, v.AirRate);
-}
-
-void registerClockHandlers(CockpitHandlers& h) {
-  h.tick[static_cast<int>(TimerId::Timer4)] = clockTick;
 }
 
 }  // namespace velorim

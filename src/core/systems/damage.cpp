@@ -8,8 +8,8 @@
 namespace velorim {
 
 void hullBreach(Cockpit& c) {
-  Panel& p = c.p;
-  CockpitVars& v = c.v;
+  Panel& p = c.panel;
+  CockpitVars& v = c.vars;
   c.playSound(sound::HullBreach);  // whatever the sound boxes say
   p.SSPanel5.BackColor = colors::Red;
   p.SSPanel7.BackColor = colors::Red;
@@ -39,8 +39,8 @@ void hullBreach(Cockpit& c) {
 void attitudeThrustersDestroyed(Cockpit& c) {
   c.playSound(sound::ThrustersDestroyed);  // whatever the sound boxes say
   postMessage(c, "Sistema de propulsores de controle de atitude destruído.");
-  c.p.CMed1.setWidth(0);
-  storeByte(c.v.EnergyDrain, c.v.EnergyDrain + 2.0);
+  c.panel.CMed1.setWidth(0);
+  storeByte(c.vars.EnergyDrain, c.vars.EnergyDrain + 2.0);
 }
 
 }  // namespace velorim

@@ -1,11 +1,10 @@
 #include "systems/heat.h"
 
+#include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
-#include "screens/program.h"
 #include "sound/sounds.h"
 #include "systems/damage.h"
-#include "systems/handlers.h"
 #include "systems/messages.h"
 
 namespace velorim {
@@ -16,14 +15,14 @@ constexpr float kFullHeat = 5040;  // the gauge's top end at full heat
 constexpr int kFullHeatInterval = 5000;
 
 void subtractEnergy(Cockpit& c, int amount) {
-  storeInt16(c.v.Energy, c.v.Energy - amount);
+  storeInt16(c.vars.Energy, c.vars.Energy - amount);
 }
 
 // Fixed events by the count of ticks at full heat; the count carries over
 // from the last game, so passed counts do not come again.
 void heatEvent(Cockpit& c) {
-  CockpitVars& v = c.v;
-  Panel& p = c.p;
+  CockpitVars& v = c.vars;
+  Panel& p = c.panel;
   if (v.HeatEvents == 5) {
     if (p.SSPanel6.BackColor != colors::Red) p.SSPanel6.BackColor = colors::Yellow;
     p.Label27.BackColor = colors::LampDamaged;
@@ -39,7 +38,7 @@ void heatEvent(Cockpit& c) {
   } else if (v.HeatEvents == 14) {
     p.SSPanel5.BackColor = colors::Yellow;
     p.Label1.BackColor = colors::Yellow;
-    c.t.Timer1.disable();
+    c.timers.Timer1.disable();
     p.SSRibbon1.Enabled = false;
     postMessage(c, "Perda de sinal do radar.");
     raiseAlert(c);
@@ -63,20 +62,20 @@ void heatEvent(Cockpit& c) {
 }
 
 void heatUp(Cockpit& c) {
-  Control& gauge = c.p.Line16;
+  Control& gauge = c.panel.Line16;
   if (gauge.Y2 != kFullHeat) {
     gauge.Y2 = static_cast<float>(gauge.Y2 - 10.0);
     return;
   }
-  c.t.Timer9.setInterval(kFullHeatInterval);
-  c.p.Command15.Enabled = false;  // the cooling can no longer be switched
-  c.v.HeatEvents += 1;
+  c.timers.Timer9.setInterval(kFullHeatInterval);
+  c.panel.Command15.Enabled = false;  // the cooling can no longer be switched
+  c.vars.HeatEvents += 1;
   heatEvent(c);
 }
 
 void randomEvent(Cockpit& c, int n) {
-  CockpitVars& v = c.v;
-  Panel& p = c.p;
+  CockpitVars& v = c.vars;
+  Panel& p = c.panel;
   switch (n) {
     case 8:
     case 12:
@@ -89,7 +88,7 @@ void randomEvent(Cockpit& c, int n) {
     case 5:
     case 41:
       // Only an unwatched sky breaches the hull; the radar tracks its meteors.
-      if (!c.t.Timer1.enabled()) hullBreach(c);
+      if (!c.timers.Timer1.enabled()) hullBreach(c);
       break;
     case 23:
     case 30:
@@ -163,13 +162,9 @@ void heatTick(Cockpit& c) {
   c.reseedRandom();
   int n = c.random().draw(80);
   // A badly damaged computer reports nothing: 1 is no event.
-  if (c.v.ComputerDamage > 14) n = 1;
+  if (c.vars.ComputerDamage > 14) n = 1;
   randomEvent(c, n);
   c.focusWindow();  // refused while the control panel holds the cockpit
-}
-
-void registerHeatHandlers(CockpitHandlers& h) {
-  h.tick[static_cast<int>(TimerId::Timer9)] = heatTick;
 }
 
 }  // namespace velorim

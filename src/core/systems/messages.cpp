@@ -1,9 +1,8 @@
 #include "systems/messages.h"
 
+#include "dispatch/handlers.h"
 #include "model/cockpit.h"
-#include "screens/program.h"
 #include "sound/sounds.h"
-#include "systems/handlers.h"
 
 namespace velorim {
 
@@ -33,9 +32,9 @@ std::string_view leading(std::string_view utf8, size_t n) {
 }
 
 void logStep(Cockpit& c) {
-  const std::string& caption = c.p.Label11.Caption;
+  const std::string& caption = c.panel.Label11.Caption;
   if (characters(caption) < 9) return;
-  std::string& log = c.p.Text1.Caption;
+  std::string& log = c.panel.Text1.Caption;
   if (caption == kCollisionAlert && leading(log, 19) == kCollisionEntry) return;
   log.insert(0, "* " + caption + "\r\n");
   checkLog(c);
@@ -45,32 +44,32 @@ void logStep(Cockpit& c) {
 
 void postMessage(Cockpit& c, std::string_view text) {
   // Writing the text the line already shows is no change, and logs nothing.
-  if (c.p.Label11.Caption == text) return;
-  c.p.Label11.Caption = text;
+  if (c.panel.Label11.Caption == text) return;
+  c.panel.Label11.Caption = text;
   logStep(c);
 }
 
 void checkLog(Cockpit& c) {
   // Characters as the player sees them; "\r\n" counts as two.
-  if (characters(c.p.Text1.Caption) <= kLogLimit) return;
-  c.p.Image6.Visible = false;
+  if (characters(c.panel.Text1.Caption) <= kLogLimit) return;
+  c.panel.Image6.Visible = false;
   c.messageBox(kLogDeath);
   c.endGame();
 }
 
 void raiseAlert(Cockpit& c) {
-  c.t.Timer10.enable();
+  c.timers.Timer10.enable();
 }
 
 void acknowledgeAlert(Cockpit& c) {
-  c.t.Timer10.disable();
-  c.v.AlertAcknowledged = -1;
-  c.p.SSPanel13.BackColor = colors::AlertDark;
+  c.timers.Timer10.disable();
+  c.vars.AlertAcknowledged = -1;
+  c.panel.SSPanel13.BackColor = colors::AlertDark;
   postMessage(c, "");
 }
 
 void alertTick(Cockpit& c) {
-  Panel& p = c.p;
+  Panel& p = c.panel;
   if (p.Command8.Enabled) {  // docked: blink the eject lamp instead
     p.Label14.BackColor =
         p.Label14.BackColor == colors::EjectBlink ? colors::LampIdle : colors::EjectBlink;
@@ -92,16 +91,6 @@ void alertLampClick(Cockpit& c) {
 }
 void messageLineClick(Cockpit& c) {
   postMessage(c, "");
-}
-
-void registerSystemsHandlers(CockpitHandlers& h) {
-  h.tick[static_cast<int>(TimerId::Timer10)] = alertTick;
-  h.click["SSPanel13"] = alertLampClick;
-  h.click["Label2"] = alertLampClick;
-  h.click["Label11"] = messageLineClick;
-  registerClockHandlers(h);
-  registerHeatHandlers(h);
-  registerRadarHandlers(h);
 }
 
 }  // namespace velorim

@@ -2,11 +2,10 @@
 
 #include <string_view>
 
+#include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
-#include "screens/program.h"
 #include "systems/damage.h"
-#include "systems/handlers.h"
 #include "systems/messages.h"
 
 namespace velorim {
@@ -26,17 +25,17 @@ constexpr double kClear = 2;
 constexpr std::string_view kCollisionAlert = "Alerta de colisão !";
 
 void sweep(Cockpit& c) {
-  Control& line = c.p.Line1;
+  Control& line = c.panel.Line1;
   line.Y1 = static_cast<float>(line.Y1 - 200.0);
   line.Y2 = line.Y1;
   if (line.Y1 < kScopeTop) {
-    storeInt16(c.v.Energy, c.v.Energy - 2);  // each full sweep costs energy
+    storeInt16(c.vars.Energy, c.vars.Energy - 2);  // each full sweep costs energy
     line.Y1 = line.Y2 = kScopeBottom;
   }
 }
 
 void spawn(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   c.reseedRandom();
   int n = c.random().draw(70);
   if (c.hardMode) n = 15;  // a meteor follows the other without a pause
@@ -51,27 +50,27 @@ void spawn(Cockpit& c) {
 }  // namespace
 
 void radarSwitchClick(Cockpit& c) {
-  CockpitVars& v = c.v;
-  Panel& p = c.p;
+  CockpitVars& v = c.vars;
+  Panel& p = c.panel;
   if (p.Shape1.Visible) return;  // the verdict is given
   // The radar is not switched while a meteor heads for the pod.
   if (v.CollisionCourse == kOnCourse) return;
   if (p.Label1.BackColor == colors::LampIdle) {
     p.Label1.BackColor = colors::LampOk;
     p.Line1.Visible = true;
-    c.t.Timer1.enable();
+    c.timers.Timer1.enable();
     p.Line1.Y1 = p.Line1.Y2 = kScopeBottom;
     v.MeteorState = kIdle;  // a meteor tracked before is forgotten
   } else {
     p.Label1.BackColor = colors::LampIdle;
     p.Line1.Visible = false;
-    c.t.Timer1.disable();
+    c.timers.Timer1.disable();
   }
   c.focusView();
 }
 
 void radarTick(Cockpit& c) {
-  CockpitVars& v = c.v;
+  CockpitVars& v = c.vars;
   sweep(c);
   spawn(c);
   if (v.MeteorState == kIdle) return;
@@ -80,7 +79,7 @@ void radarTick(Cockpit& c) {
   if (v.MeteorX > 2310 && v.MeteorX < 2480) {
     v.CollisionCourse = kOnCourse;
     raiseAlert(c);
-    if (c.p.Label11.Caption != kCollisionAlert) postMessage(c, kCollisionAlert);
+    if (c.panel.Label11.Caption != kCollisionAlert) postMessage(c, kCollisionAlert);
   } else {
     v.CollisionCourse = kClear;
   }
@@ -93,14 +92,9 @@ void radarTick(Cockpit& c) {
   } else {
     const auto x = static_cast<float>(v.MeteorX);
     const auto y = static_cast<float>(v.MeteorY);
-    c.p.surface.plot(x, y, colors::Green);
-    c.p.surface.plot(static_cast<float>(v.MeteorX - 10), y, colors::Green);
+    c.panel.surface.plot(x, y, colors::Green);
+    c.panel.surface.plot(static_cast<float>(v.MeteorX - 10), y, colors::Green);
   }
-}
-
-void registerRadarHandlers(CockpitHandlers& h) {
-  h.click["SSRibbon1"] = radarSwitchClick;
-  h.tick[static_cast<int>(TimerId::Timer1)] = radarTick;
 }
 
 }  // namespace velorim

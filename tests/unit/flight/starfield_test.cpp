@@ -16,11 +16,11 @@ struct StarGame {
     program.dispatch(Event::click(Window::StartScreen, "Command1"));
     program.dispatch(Event::click(Window::Cockpit, "Command8"));
     Cockpit& c = *program.cockpit;
-    c.v.ForwardSpeed = 29800;
-    c.p.Image6.Left = -3710;
+    c.vars.ForwardSpeed = 29800;
+    c.panel.Image6.Left = -3710;
     program.dispatch(Event::tick(TimerId::Timer3));  // the anomaly
-    c.v.HorizontalSpeed = 45;
-    c.v.VerticalSpeed = -70;
+    c.vars.HorizontalSpeed = 45;
+    c.vars.VerticalSpeed = -70;
     program.dispatch(Event::tick(TimerId::Timer3));  // the seeding
   }
   Cockpit& cockpit() { return *program.cockpit; }
@@ -32,28 +32,28 @@ struct StarGame {
 TEST(StarField, FramesPlotEveryStarInPlaceWithoutReallocating) {
   StarGame g;
   Cockpit& c = g.cockpit();
-  ASSERT_TRUE(c.t.Timer2.enabled());
+  ASSERT_TRUE(c.timers.Timer2.enabled());
   g.frame();
-  const auto& points = c.p.viewPixels.points();
+  const auto& points = c.panel.viewPixels.points();
   const PlottedPoint* storage = points.data();
   const size_t capacity = points.capacity();
 
   for (int f = 0; f < 600; ++f) {
     // Hold and release keys along the way, so velocities grow both ways.
-    c.v.HoldLeft = (f / 50) % 2 ? -1 : 0;
-    c.v.HoldUp = (f / 70) % 3 == 1 ? -1 : 0;
-    c.v.HoldDown = (f / 90) % 2 ? -1 : 0;
+    c.vars.HoldLeft = (f / 50) % 2 ? -1 : 0;
+    c.vars.HoldUp = (f / 70) % 3 == 1 ? -1 : 0;
+    c.vars.HoldDown = (f / 90) % 2 ? -1 : 0;
     g.frame();
     ASSERT_EQ(points.size(), static_cast<size_t>(kStarCount));
     ASSERT_EQ(points.data(), storage);
     ASSERT_EQ(points.capacity(), capacity);
     for (size_t i = 0; i < points.size(); ++i) {
-      const Star& s = c.v.Stars[i];
+      const Star& s = c.vars.Stars[i];
       ASSERT_EQ(points[i], (PlottedPoint{s.X, s.Y, s.Color}));
       ASSERT_GE(s.X, 0.0f);
-      ASSERT_LE(s.X, c.p.scaleWidth());
+      ASSERT_LE(s.X, c.panel.scaleWidth());
       ASSERT_GE(s.Y, 0.0f);
-      ASSERT_LE(s.Y, c.p.scaleHeight());
+      ASSERT_LE(s.Y, c.panel.scaleHeight());
       const Color grey = s.Color & 0xFF;
       ASSERT_EQ(s.Color, grey | grey << 8 | grey << 16);
       ASSERT_GE(grey, 50u);
@@ -66,7 +66,7 @@ TEST(StarField, SeedingTakesTheDriftAndADepthPerStar) {
   StarGame g;
   Cockpit& c = g.cockpit();
   float minDepth = 1, maxDepth = 0;
-  for (const Star& s : c.v.Stars) {
+  for (const Star& s : c.vars.Stars) {
     EXPECT_FLOAT_EQ(s.VX, 1.5f);
     EXPECT_FLOAT_EQ(s.VY, static_cast<float>(-70 / 30.0));
     EXPECT_GE(s.Depth, 0.0f);
@@ -75,7 +75,7 @@ TEST(StarField, SeedingTakesTheDriftAndADepthPerStar) {
     maxDepth = std::max(maxDepth, s.Depth);
   }
   EXPECT_LT(minDepth, maxDepth);  // not one depth for all
-  EXPECT_EQ(c.v.HorizontalSpeed, 0);
+  EXPECT_EQ(c.vars.HorizontalSpeed, 0);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST(Rounding, IntIsFloor) {
-  EXPECT_EQ(vbInt(2.9), 2);
-  EXPECT_EQ(vbInt(-2.1), -3);
-  EXPECT_EQ(vbInt(-3), -3);
+  EXPECT_EQ(floorInteger(2.9), 2);
+  EXPECT_EQ(floorInteger(-2.1), -3);
+  EXPECT_EQ(floorInteger(-3), -3);
 }
 
 TEST(Rounding, ConversionsRefuseWhatDoesNotFit) {

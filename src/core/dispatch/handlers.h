@@ -1,0 +1,34 @@
+#pragma once
+// The cockpit's handlers by designer name and timer, filled in by each game
+// area's register.cpp and looked up by the dispatcher.
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/timers.h"
+
+namespace velorim {
+
+class Cockpit;
+
+using CockpitHandler = void (*)(Cockpit&);
+using KeyHandler = void (*)(Cockpit&, int keyCode);
+
+struct CockpitHandlers {
+  std::unordered_map<std::string_view, CockpitHandler> click;
+  std::array<CockpitHandler, kTimerCount> tick{};
+  KeyHandler keyDown = nullptr;
+  KeyHandler keyUp = nullptr;
+
+  void onTick(TimerId id, CockpitHandler h) { tick[static_cast<size_t>(id)] = h; }
+  CockpitHandler tickHandler(TimerId id) const { return tick[static_cast<size_t>(id)]; }
+};
+
+// Each area adds its handlers in its own register.cpp.
+void registerSystemsHandlers(CockpitHandlers& h);
+void registerFlightHandlers(CockpitHandlers& h);
+void registerSwitchesHandlers(CockpitHandlers& h);
+void registerStarfieldHandlers(CockpitHandlers& h);
+void registerScreensHandlers(CockpitHandlers& h);
+
+}  // namespace velorim

@@ -1,0 +1,19 @@
+#include "dispatch/handlers.h"
+#include "model/cockpit.h"
+
+namespace velorim {
+
+namespace {
+
+// "Controle Geral"; the reentry verdict opens the panel the same way.
+void controlPanelClick(Cockpit& c) {
+  c.openControlPanel();
+}
+
+}  // namespace
+
+void registerScreensHandlers(CockpitHandlers& h) {
+  h.click["Command7"] = controlPanelClick;
+}
+
+}  // namespace velorim
