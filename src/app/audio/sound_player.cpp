@@ -8,6 +8,11 @@
 #include <SDL.h>
 
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #if defined(__linux__)
 #include <dlfcn.h>
@@ -19,6 +24,9 @@ namespace {
 
 // Off by default; QT_LOGGING_RULES="velorim.audio.info=true" shows why the game is silent.
 Q_LOGGING_CATEGORY(lcAudio, "velorim.audio", QtWarningMsg)
+
+// How long quitting waits for the audio to close before it leaves without it.
+constexpr std::chrono::milliseconds kCloseDeadline{400};
 
 #if defined(__linux__)
 // While SDL probes for an output, keeps libasound from printing its complaints about a
@@ -50,18 +58,109 @@ class QuietAlsa {
 struct QuietAlsa {};
 #endif
 
+enum class State { Opening, Open, Silent, Closed };
+
+struct Command {
+  enum class Kind { Play, Pause, Resume, Close } kind;
+  std::size_t sound = 0;
+};
+
 }  // namespace
 
+// Everything SDL is done on one thread of the player's own, so that a sound server that hangs
+// (a frozen PulseAudio blocks SDL for a minute when it opens and for ever when it closes)
+// never holds up the game's windows. The thread owns this state together with the player: a
+// player that cannot wait for it any longer leaves it behind, still alive.
 struct SoundPlayer::Impl {
+  std::mutex mutex;
+  std::condition_variable changed;
+  State state = State::Opening;
+  std::deque<Command> commands;
+  bool paused = false;  // as last asked for; a device that opens late starts that way
+
+  // Touched by the audio thread only.
   bool audioSubsystem = false;
   SDL_AudioDeviceID device = 0;
   // Each sound converted once to the device's format, by index of the sound table.
   std::array<QByteArray, detail::kSoundCount> samples;
 
-  Impl() = default;
+  void post(Command c) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      // Sounds asked for before the output is open, or after it failed, are not played.
+      if (c.kind == Command::Kind::Play && state != State::Open) return;
+      if (c.kind == Command::Kind::Pause || c.kind == Command::Kind::Resume)
+        paused = c.kind == Command::Kind::Pause;
+      if (state == State::Closed) return;
+      commands.push_back(c);
+    }
+    changed.notify_all();
+  }
 
-  // Opens the output and prepares the sounds; on failure the player stays silent. May throw
-  // (out of memory); the destructor then closes whatever was opened.
+  void setState(State s) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      state = s;
+    }
+    changed.notify_all();
+  }
+
+  // The audio thread: open, then carry out commands until asked to close.
+  void run() {
+    try {
+      open();
+    } catch (...) {
+      device = 0;  // out of memory while preparing: a silent game
+    }
+    bool startPaused = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      if (state == State::Opening) state = device != 0 ? State::Open : State::Silent;
+      startPaused = paused;
+    }
+    changed.notify_all();
+    if (device != 0) SDL_PauseAudioDevice(device, startPaused ? 1 : 0);
+    for (;;) {
+      Command c;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return !commands.empty(); });
+        c = commands.front();
+        commands.pop_front();
+      }
+      if (c.kind == Command::Kind::Close) break;
+      if (device != 0) carryOut(c);
+    }
+    close();
+    setState(State::Closed);
+  }
+
+  void carryOut(const Command& c) {
+    switch (c.kind) {
+      case Command::Kind::Play: {
+        const QByteArray& pcm = samples[c.sound];
+        if (pcm.isEmpty()) return;
+        // A lost, stopped or paused output cannot take the sound: nothing changes.
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) return;
+        // Stop the sound that is playing and start this one, atomically for SDL's thread.
+        SDL_LockAudioDevice(device);
+        SDL_ClearQueuedAudio(device);
+        SDL_QueueAudio(device, pcm.constData(), static_cast<Uint32>(pcm.size()));
+        SDL_UnlockAudioDevice(device);
+        return;
+      }
+      case Command::Kind::Pause:
+        SDL_PauseAudioDevice(device, 1);
+        return;
+      case Command::Kind::Resume:
+        SDL_PauseAudioDevice(device, 0);
+        return;
+      case Command::Kind::Close:
+        return;
+    }
+  }
+
+  // Opens the output and prepares the sounds; on failure the player stays silent.
   void open() {
     QuietAlsa quiet;
     // The Qt application owns SIGINT and SIGTERM; SDL must not turn them into SDL_QUIT events.
@@ -88,8 +187,6 @@ struct SoundPlayer::Impl {
                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device == 0) {
       qCInfo(lcAudio, "no audio device (%s): the game is silent", SDL_GetError());
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      audioSubsystem = false;
       return;
     }
     for (std::size_t i = 0; i < detail::kSoundCount; ++i) {
@@ -98,46 +195,60 @@ struct SoundPlayer::Impl {
     }
     qCInfo(lcAudio, "audio: %s, %d Hz, %d channel(s), %d-sample buffer",
            SDL_GetCurrentAudioDriver(), have.freq, have.channels, have.samples);
-    SDL_PauseAudioDevice(device, 0);  // plays silence until a sound is queued
   }
 
-  ~Impl() {
+  void close() {
     if (device != 0) SDL_CloseAudioDevice(device);
+    device = 0;
     if (audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioSubsystem = false;
   }
-
-  Impl(const Impl&) = delete;
-  Impl& operator=(const Impl&) = delete;
 };
 
 SoundPlayer::SoundPlayer() {
   try {
-    impl_ = std::make_unique<Impl>();
-    impl_->open();
+    impl_ = std::make_shared<Impl>();
+    std::thread([impl = impl_] { impl->run(); }).detach();
   } catch (...) {
-    impl_.reset();  // out of memory while preparing: a silent game
+    impl_.reset();  // no memory or no thread: a silent game
   }
 }
 
-SoundPlayer::~SoundPlayer() = default;
+SoundPlayer::~SoundPlayer() {
+  if (!impl_) return;
+  impl_->post({Command::Kind::Close});
+  // A sound server that hangs must not keep the game from quitting: past the deadline the
+  // audio thread is left to finish, or not, on its own.
+  std::unique_lock<std::mutex> lock(impl_->mutex);
+  impl_->changed.wait_for(lock, kCloseDeadline, [&] { return impl_->state == State::Closed; });
+}
 
 bool SoundPlayer::hasDevice() const noexcept {
-  return impl_ && impl_->device != 0;
+  if (!impl_) return false;
+  std::unique_lock<std::mutex> lock(impl_->mutex);
+  impl_->changed.wait(lock, [&] { return impl_->state != State::Opening; });
+  return impl_->state == State::Open;
+}
+
+bool SoundPlayer::isOpen() const noexcept {
+  if (!impl_) return false;
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->state == State::Open;
 }
 
 void SoundPlayer::play(std::string_view name) noexcept {
-  if (!impl_ || impl_->device == 0) return;
+  if (!impl_) return;
   const auto index = detail::soundIndex(name);
   if (!index) return;  // no sound of that name: nothing, no fallback
-  const QByteArray& pcm = impl_->samples[*index];
-  if (pcm.isEmpty()) return;
-  // A lost or stopped output cannot take the sound: return at once, change nothing.
-  if (SDL_GetAudioDeviceStatus(impl_->device) != SDL_AUDIO_PLAYING) return;
-  // Stop the sound that is playing and start this one, atomically for SDL's audio thread.
-  SDL_LockAudioDevice(impl_->device);
-  SDL_ClearQueuedAudio(impl_->device);
-  SDL_QueueAudio(impl_->device, pcm.constData(), static_cast<Uint32>(pcm.size()));
-  SDL_UnlockAudioDevice(impl_->device);
+  impl_->post({Command::Kind::Play, *index});
+}
+
+void SoundPlayer::pause() noexcept {
+  if (impl_) impl_->post({Command::Kind::Pause});
+}
+
+void SoundPlayer::resume() noexcept {
+  if (impl_) impl_->post({Command::Kind::Resume});
 }
 
 }  // namespace velorim::audio

@@ -22,9 +22,12 @@ namespace velorim::audio {
 // - With no audio output (no device, no sound server, SDL cannot open one) the player is
 //   silent: construction and play() succeed, print nothing and do nothing.
 //
-// The audio device is opened once, by the constructor, and each sound is converted once to
-// the device's format there, so play() only hands prepared samples to SDL's queue.
-// Use one player from one thread (the GUI thread); playback itself runs on SDL's thread.
+// The audio device is opened once, on a thread of the player's own that the constructor
+// starts, and each sound is converted once to the device's format there; until it is open
+// the game is silent. play() only hands a sound's number to that thread, so neither it nor
+// the constructor nor the destructor ever waits for a sound server that hangs: the
+// destructor gives the audio a short deadline to close, then leaves without it.
+// Use one player from one thread (the GUI thread).
 class SoundPlayer {
  public:
   SoundPlayer();  // never throws; no device => silent
@@ -35,12 +38,19 @@ class SoundPlayer {
   // Asynchronous: stops the current sound and starts this one. Unknown name => nothing.
   void play(std::string_view name) noexcept;
 
-  // Whether an audio output is open (false: every play() is silent).
+  // The sound that is playing stops where it is, and no new sound starts, until resume().
+  void pause() noexcept;
+  void resume() noexcept;
+
+  // Whether an audio output is open (false: every play() is silent). Waits until the
+  // opening has succeeded or failed: for tools and tests, never for the game.
   bool hasDevice() const noexcept;
+  // Whether the output is open by now, without waiting.
+  bool isOpen() const noexcept;
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Impl> impl_;
 };
 
 // The embedded wave file of a sound, or empty when there is none (case-insensitive).

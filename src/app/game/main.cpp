@@ -6,6 +6,7 @@
 
 #include "form_window.h"
 #include "game_config.h"
+#include "quit_signals.h"
 #include "shell.h"
 
 namespace {
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
   velorim::game::GameShell shell(options);
   QObject::connect(&shell, &velorim::game::GameShell::quitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);
+  velorim::game::quitOnSignals(shell);
   FirstPaint firstPaint(shell);
   if (qEnvironmentVariableIsSet("VELORIM_QUIT_AFTER_FIRST_PAINT"))
     app.installEventFilter(&firstPaint);

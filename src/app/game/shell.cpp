@@ -172,6 +172,17 @@ void GameShell::dispatch(const Event& e) {
   arm();
 }
 
+void GameShell::requestQuit() {
+  if (program_->busy()) {
+    // A handler waits in a message box: every event loop ends, the handler runs to its end,
+    // and the game goes with the main loop.
+    QCoreApplication::exit(0);
+    return;
+  }
+  if (program_->running) program_->quit();
+  sync();
+}
+
 void GameShell::advance(int64_t ms) {
   program_->advanceTo(program_->clock.now() + ms);
   sync();

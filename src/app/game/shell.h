@@ -80,6 +80,9 @@ class GameShell : public QObject {
     sync();
     arm();
   }
+  // The desktop asks the game to end (a signal, a window destroyed from outside): the
+  // program ends as "Sai do jogo" ends it, once no handler is running.
+  void requestQuit();
   // Virtual time, when the shell does not run in real time.
   void advance(int64_t ms);
   // Shows the game's windows as they are now.

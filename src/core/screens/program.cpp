@@ -123,13 +123,17 @@ void Program::routeStartScreen(const Event& e) {
     platform.setScreenPointer(ScreenPointer::Hourglass);
     openCockpit();
   } else if (e.type == Event::Type::Click && ctl == &form3->Command2) {  // "Sai do jogo"
-    // Ends the program at once: every window goes, no close handler runs.
-    running = false;
-    about.reset();
-    form2.reset();
-    cockpit.reset();
-    form3.reset();
+    quit();
   }
+}
+
+void Program::quit() {
+  // Every window goes at once; no close handler runs.
+  running = false;
+  about.reset();
+  form2.reset();
+  cockpit.reset();
+  form3.reset();
 }
 
 void Program::routeControlPanel(const Event& e) {

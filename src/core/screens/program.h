@@ -31,6 +31,8 @@ class Program : private WindowFlow {
 
   // Program start: opens the start screen.
   void start();
+  // Program end, as "Sai do jogo" ends it. Not while a handler runs.
+  void quit();
 
   // The one entry point. Refuses (returns false) while a handler runs, for a
   // window that is not open or is disabled, and for a disabled or hidden control.
