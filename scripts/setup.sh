@@ -12,6 +12,8 @@ PACKAGES=(
   # tests: GoogleTest, a private sound server for the audio check, AppStream validation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils appstream
+  # tests: the game on a Wayland desktop (a nested Weston with XWayland, driven by xdotool)
+  weston xwayland qt6-wayland xvfb xdotool x11-utils imagemagick
   # fuzzing and the sanitizer runtime
   clang libclang-rt-14-dev
 )

@@ -6,6 +6,7 @@
 
 #include "form_window.h"
 #include "game_config.h"
+#include "platform_choice.h"
 #include "quit_signals.h"
 #include "shell.h"
 
@@ -39,6 +40,7 @@ class FirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velorim::game::choosePlatform(argc, argv);  // XWayland first on a Wayland desktop
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velorim"));
   QGuiApplication::setDesktopFileName(QStringLiteral(VELORIM_APP_ID));

@@ -283,9 +283,13 @@ FormWindow* GameShell::create(Window w) {
       break;
   }
   // The control panel stays over the cockpit and the about box over the
-  // panel, without taking a place in the task bar.
+  // panel, without taking a place in the task bar. Under X, Qt makes them
+  // dialogs of the game's window group, which keeps them over all its
+  // windows: a window made transient for one window is placed by some window
+  // managers by rules of their own (Weston's, under XWayland), not where the
+  // game puts it.
   auto keepOver = [win](FormWindow* owner) {
-    if (!owner) return;
+    if (!owner || QGuiApplication::platformName() == QLatin1String("xcb")) return;
     win->winId();
     owner->winId();
     win->windowHandle()->setTransientParent(owner->windowHandle());

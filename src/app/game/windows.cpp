@@ -17,6 +17,10 @@ namespace {
 
 constexpr Qt::WindowFlags kFixedNoButtons =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// The control panel and the about box are dialogs rather than tool windows:
+// Qt restacks a tool window before it maps it, and Weston's X window manager
+// answers that by moving the window, and places utility windows by rules of
+// its own. GameShell::create() keeps them over the game's windows.
 
 // The system colours of the about box's bands and edges.
 const QColor kButtonFace(225, 225, 225);
@@ -99,7 +103,7 @@ FormWindow* makeCockpit(GameShell& shell, Cockpit& c) {
 
 FormWindow* makeControlPanel(GameShell& shell, ControlPanel& f) {
   auto* w = new FormWindow(shell, Window::ControlPanel, f.Form,
-                           Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+                           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   w->setBackground(look::paintControlPanel, QStringLiteral("panel"));
   w->add(f.Image1);
   w->add(f.Command2);
@@ -112,7 +116,7 @@ FormWindow* makeControlPanel(GameShell& shell, ControlPanel& f) {
 FormWindow* makeAbout(GameShell& shell, AboutBox& a) {
   auto* w = new FormWindow(
       shell, Window::About, a.Form,
-      Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   w->setBackground(paintAboutBackground, QStringLiteral("about"));
   w->add(a.img1);
   w->add(a.lblApp, {.autoSize = true});
