@@ -22,6 +22,9 @@ inline constexpr int64_t kMaxWaitMs = 24LL * 60 * 60 * 1000;
 inline constexpr int64_t kMaxRepeat = 100000;
 // Forced draws or reals waiting for the game at any time.
 inline constexpr size_t kMaxQueued = 1000000;
+// Instants at which a wait delivers ticks: a day at the game's own intervals
+// takes fewer than 3 900 000.
+inline constexpr int64_t kMaxInstants = 5000000;
 
 // "[Window.]Control[(i)]", or a bare window for its background.
 struct ControlRef {

@@ -64,7 +64,19 @@ class Runner {
       p_.dispatch(Event::keyUp(c.code));
     }
   }
-  void exec(const command::Wait& c) { p_.advanceTo(p_.clock.now() + c.ms); }
+  // Instant by instant, so that timers set to tiny intervals cannot make one
+  // line run for minutes.
+  void exec(const command::Wait& c) {
+    const int64_t until = p_.clock.now() + c.ms;
+    int64_t instants = 0;
+    for (std::optional<int64_t> due = p_.nextDue(); due && *due <= until; due = p_.nextDue()) {
+      if (++instants > kMaxInstants)
+        throw ScriptError("the wait reached " + std::to_string(kMaxInstants) +
+                          " instants with ticks due; wait less at a time or set longer intervals");
+      p_.advanceTo(*due);
+    }
+    p_.advanceTo(until);
+  }
   void exec(const command::Fire& c) {
     if (!p_.cockpit) throw ScriptError(windowDescription(Window::Cockpit) + " is not open");
     for (int64_t i = 0; i < c.count && p_.cockpit; ++i) p_.dispatch(Event::tick(c.timer));
