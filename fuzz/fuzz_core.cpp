@@ -3,13 +3,17 @@
 //
 // The program is built as velorim-sim builds it (seed 1, decimal comma, a
 // 1920 x 1080 screen), so the script printed on a failure replays the same
-// game in velorim-sim. VELORIM_FUZZ_SCRIPT=1 prints each command as it runs.
+// game in velorim-sim. VELORIM_FUZZ_SCRIPT=1 prints each input's scenario on
+// standard output, once: libFuzzer runs an input a second time when it
+// suspects a leak, and that run stays silent.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "event_codec.h"
 #include "model/recording_platform.h"
@@ -36,8 +40,10 @@ static_assert(std::is_same_v<decltype(CockpitVars::SolarDecay), uint8_t>);
 static_assert(std::is_same_v<decltype(CockpitVars::ComputerDamage), uint8_t>);
 static_assert(std::is_same_v<decltype(CockpitVars::DeflectorCharge), uint8_t>);
 
-std::string g_script;  // the commands run so far, as a scenario
-bool g_echo = false;
+std::string g_script;           // the commands run so far, as a scenario
+bool g_echo = false;            // VELORIM_FUZZ_SCRIPT is set
+bool g_echoThis = false;        // this run prints its commands
+std::vector<uint8_t> g_echoed;  // the last input whose scenario was printed
 
 [[noreturn]] void broken(const std::string& what) {
   std::fprintf(stderr,
@@ -193,7 +199,7 @@ class Session {
  private:
   void record(const Action& a) {
     std::string line = scriptLine(program_, a);
-    if (g_echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (g_echoThis) std::printf("%s\n", line.c_str());
     g_script += line;
     g_script += '\n';
   }
@@ -254,9 +260,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace velorim::fuzz;
   g_script.clear();
+  g_echoThis = g_echo && !std::equal(data, data + size, g_echoed.begin(), g_echoed.end());
+  if (g_echoThis) g_echoed.assign(data, data + size);
   Session session;
   Decoder decoder({data, size});
   while (std::optional<Action> a = decoder.next())
     if (!session.run(*a)) break;
+  if (g_echoThis) std::fflush(stdout);
   return 0;
 }

@@ -6,15 +6,15 @@
 // second. So the script is cut before the first command that would take the
 // whole script over a budget of waits, presses and fired ticks; what runs is
 // a prefix of the input, unchanged.
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "command.h"
 #include "runner.h"
-#include "value.h"
 
 namespace {
 
@@ -23,35 +23,29 @@ constexpr int64_t kWaitBudget = 20 * 60 * 1000;     // ms of game time
 constexpr int64_t kRepeatBudget = 2000;             // presses and fired ticks
 constexpr int64_t kIntervalWaitBudget = 10 * 1000;  // once a script sets an interval
 
-int64_t number(const velorim::sim::Token& t) {
-  int64_t v = 0;
-  auto res = std::from_chars(t.text.data(), t.text.data() + t.text.size(), v);
-  return res.ec == std::errc() ? v : 0;
-}
-
-// Length of the prefix of `text` whose commands stay within the budgets.
+// Length of the prefix of `text` whose commands stay within the budgets,
+// read with the runner's own command table.
 size_t affordablePrefix(std::string_view text) {
+  namespace cmd = velorim::sim::command;
   int64_t waited = 0, repeats = 0;
   bool intervals = false;
   size_t pos = 0;
   while (pos < text.size()) {
     size_t end = text.find('\n', pos);
     if (end == std::string_view::npos) end = text.size();
-    std::vector<velorim::sim::Token> toks;
+    std::optional<velorim::sim::Command> command;
     try {
-      toks = velorim::sim::tokenize(text.substr(pos, end - pos));
+      command = velorim::sim::parseCommand(text.substr(pos, end - pos));
     } catch (const velorim::sim::ScriptError&) {
       return text.size();  // the runner stops at this line with an error
     }
-    if (!toks.empty() && !toks[0].quoted) {
-      const std::string& cmd = toks[0].text;
-      if (cmd == "wait" && toks.size() > 1) waited += std::max<int64_t>(0, number(toks[1]));
-      if ((cmd == "press" || cmd == "fire") && toks.size() > 2)
-        repeats += std::max<int64_t>(0, number(toks[2]));
-      if (cmd == "press" || cmd == "fire") ++repeats;
+    if (command) {
+      if (const auto* w = std::get_if<cmd::Wait>(&*command)) waited += w->ms;
+      if (const auto* p = std::get_if<cmd::Press>(&*command)) repeats += 1 + p->count;
+      if (const auto* f = std::get_if<cmd::Fire>(&*command)) repeats += 1 + f->count;
       // A short interval makes every waited millisecond dear.
-      if (cmd == "set" && toks.size() > 1 && toks[1].text.find("Interval") != std::string::npos)
-        intervals = true;
+      if (const auto* set = std::get_if<cmd::Set>(&*command))
+        intervals = intervals || set->name.find("Interval") != std::string::npos;
       if (waited > (intervals ? kIntervalWaitBudget : kWaitBudget) || repeats > kRepeatBudget)
         return pos;
     }

@@ -1,105 +1,103 @@
 // velorim-fuzz-seeds OUTDIR FILE.scn...: turns scenario scripts into seed
-// inputs for velorim-fuzz-core. The player's actions (clicks, checks, keys,
-// waits, forced draws) carry over; `set`, `fire` and the checks do not, since
-// the fuzzer only plays the game as a player would.
-#include <charconv>
+// inputs for velorim-fuzz-core. Each line is read by the runner's own command
+// table; the player's actions (clicks, checks, keys, waits, forced draws)
+// carry over, while `set`, `fire` and the checks do not, since the fuzzer
+// only plays the game as a player would.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "command.h"
 #include "event_codec.h"
-#include "value.h"
+#include "script_source.h"
 
 namespace {
 
-using velorim::Window;
-using velorim::windowNamed;
 using velorim::fuzz::Action;
+namespace cmd = velorim::sim::command;
 
-// "[Window.]Control[(i)]" or a bare window, as the runner reads it.
-bool control(std::string_view text, Action& a) {
-  std::vector<velorim::sim::NamePart> parts = velorim::sim::parseName(text);
-  size_t i = 0;
-  a.window = Window::Cockpit;
-  if (auto w = windowNamed(parts[0].name); w && parts[0].index == -1) {
-    a.window = *w;
-    i = 1;
-  }
-  if (parts.size() - i > 1) return false;
-  auto t = i < parts.size() ? velorim::fuzz::targetIndex(a.window, parts[i].name, parts[i].index)
-                            : velorim::fuzz::targetIndex(a.window, "", -1);
+// The fuzzer's target for a control the runner names; false when the
+// window has no such control.
+bool aim(const velorim::sim::ControlRef& ref, Action& a) {
+  a.window = ref.window;
+  auto t = velorim::fuzz::targetIndex(ref.window, ref.control, ref.index);
   if (!t) return false;
   a.target = *t;
   return true;
 }
 
-int64_t integer(const std::string& s) {
-  int64_t v = 0;
-  std::from_chars(s.data(), s.data() + s.size(), v);
-  return v;
+Action make(Action::Kind kind) {
+  Action a;
+  a.kind = kind;
+  return a;
 }
 
-std::vector<uint8_t> convert(const std::string& text) {
+// The player's actions of one command, in order.
+std::vector<Action> actions(const velorim::sim::Command& command) {
+  std::vector<Action> out;
+  auto control = [&](Action::Kind kind, const velorim::sim::ControlRef& ref, int value) {
+    Action a = make(kind);
+    a.value = value;
+    if (aim(ref, a)) out.push_back(a);
+  };
+  if (const auto* c = std::get_if<cmd::Click>(&command)) {
+    control(Action::Kind::Click, c->target, 0);
+  } else if (const auto* m = std::get_if<cmd::Move>(&command)) {
+    control(Action::Kind::Move, m->target, 0);
+  } else if (const auto* k = std::get_if<cmd::Check>(&command)) {
+    control(Action::Kind::Check, k->target, k->value);
+  } else if (const auto* w = std::get_if<cmd::Close>(&command)) {
+    Action a = make(Action::Kind::Close);
+    a.window = w->window;
+    out.push_back(a);
+  } else if (const auto* key = std::get_if<cmd::Key>(&command)) {
+    Action a = make(key->down ? Action::Kind::KeyDown : Action::Kind::KeyUp);
+    a.value = key->code;
+    out.push_back(a);
+  } else if (const auto* p = std::get_if<cmd::Press>(&command)) {
+    Action a = make(Action::Kind::Press);
+    a.value = p->code;
+    a.count = static_cast<int>(std::min<int64_t>(p->count, 4096));
+    if (a.count > 0) out.push_back(a);
+  } else if (const auto* wait = std::get_if<cmd::Wait>(&command)) {
+    Action a = make(Action::Kind::Wait);
+    a.ms = wait->ms;
+    out.push_back(a);
+  } else if (const auto* d = std::get_if<cmd::Draw>(&command)) {
+    for (int k : d->outcomes) {
+      if (k < 1 || k > 1020) continue;  // the widest draw the game makes is 1..1020
+      Action a = make(Action::Kind::Draw);
+      a.value = k;
+      out.push_back(a);
+    }
+  } else if (const auto* r = std::get_if<cmd::Rnd>(&command)) {
+    for (float u : r->values) {
+      Action a = make(Action::Kind::Uniform);
+      a.uniform = u;
+      out.push_back(a);
+    }
+  }
+  // set, fire, the checks and the host's commands are not a player's.
+  return out;
+}
+
+// A line the runner would refuse is left out.
+std::vector<uint8_t> convert(velorim::sim::LineSource& lines) {
   std::vector<uint8_t> out;
-  std::istringstream in(text);
   std::string line;
-  while (std::getline(in, line)) {
-    std::vector<velorim::sim::Token> t;
+  while (lines.next(line)) {
+    std::optional<velorim::sim::Command> command;
     try {
-      t = velorim::sim::tokenize(line);
+      command = velorim::sim::parseCommand(line);
     } catch (const velorim::sim::ScriptError&) {
       continue;
     }
-    if (t.empty() || t[0].quoted) continue;
-    const std::string& cmd = t[0].text;
-    Action a;
-    try {
-      if ((cmd == "click" || cmd == "move") && t.size() == 2) {
-        a.kind = cmd == "click" ? Action::Kind::Click : Action::Kind::Move;
-        if (!control(t[1].text, a)) continue;
-      } else if (cmd == "check" && t.size() == 3) {
-        a.kind = Action::Kind::Check;
-        if (!control(t[1].text, a)) continue;
-        a.value = static_cast<int>(integer(t[2].text));
-      } else if (cmd == "close" && t.size() == 2) {
-        a.kind = Action::Kind::Close;
-        auto w = windowNamed(t[1].text);
-        if (!w) continue;
-        a.window = *w;
-      } else if ((cmd == "key" || cmd == "keyup") && t.size() == 2) {
-        a.kind = cmd == "key" ? Action::Kind::KeyDown : Action::Kind::KeyUp;
-        a.value = static_cast<int>(integer(t[1].text));
-      } else if (cmd == "press" && t.size() >= 2) {
-        a.kind = Action::Kind::Press;
-        a.value = static_cast<int>(integer(t[1].text));
-        a.count = t.size() > 2 ? static_cast<int>(std::min<int64_t>(integer(t[2].text), 4096)) : 1;
-      } else if (cmd == "wait" && t.size() == 2) {
-        a.kind = Action::Kind::Wait;
-        a.ms = integer(t[1].text);
-      } else if (cmd == "draw" || cmd == "rnd") {
-        for (size_t i = 1; i < t.size(); ++i) {
-          Action d;
-          if (cmd == "draw") {
-            d.kind = Action::Kind::Draw;
-            d.value = static_cast<int>(integer(t[i].text));
-            if (d.value < 1 || d.value > 1020) continue;
-          } else {
-            d.kind = Action::Kind::Uniform;
-            d.uniform = std::stof(t[i].text);
-          }
-          velorim::fuzz::encode(d, out);
-        }
-        continue;
-      } else {
-        continue;
-      }
-    } catch (const std::exception&) {
-      continue;  // a name or number this tool cannot read: leave the line out
-    }
-    velorim::fuzz::encode(a, out);
+    if (!command) continue;
+    for (const Action& a : actions(*command)) velorim::fuzz::encode(a, out);
   }
   return out;
 }
@@ -114,10 +112,19 @@ int main(int argc, char** argv) {
   const std::filesystem::path dir = argv[1];
   std::filesystem::create_directories(dir);
   for (int i = 2; i < argc; ++i) {
-    std::ifstream in(argv[i], std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::vector<uint8_t> seed = convert(text.str());
+    std::string error;
+    std::unique_ptr<velorim::sim::LineSource> lines = velorim::sim::openScript(argv[i], error);
+    if (!lines) {
+      std::cerr << "velorim-fuzz-seeds: " << error << '\n';
+      return 2;
+    }
+    std::vector<uint8_t> seed;
+    try {
+      seed = convert(*lines);
+    } catch (const velorim::sim::ScriptError& e) {
+      std::cerr << "velorim-fuzz-seeds: " << argv[i] << ": " << e.what() << '\n';
+      return 2;
+    }
     if (seed.empty()) continue;
     std::ofstream out(dir / (std::filesystem::path(argv[i]).stem().string() + ".bin"),
                       std::ios::binary);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A long fuzzing run: fuzz/run-long.sh [SECONDS] (default 3600), two thirds on
-# the core, one third on the script runner. The corpora in build/fuzz/corpus
-# grow from run to run.
+# the core, one third on the script runner, from the kept corpora in
+# fuzz/corpus. New inputs collect in build/fuzz/corpus; to keep them, merge
+# them into the kept corpus (libFuzzer keeps only inputs that add coverage):
+#   build/fuzz/bin/velorim-fuzz-core -merge=1 fuzz/corpus/core build/fuzz/corpus/core
+#   build/fuzz/bin/velorim-fuzz-script -merge=1 fuzz/corpus/script build/fuzz/corpus/script
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exec fuzz/run-short.sh "${1:-3600}"

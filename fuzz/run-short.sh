@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # A short fuzzing run for the test command: builds the fuzz targets with
 # clang in build/fuzz and runs each for a share of VELORIM_FUZZ_SECONDS
-# (default 60). Fails on the first crash or broken invariant; skips when
-# clang is not installed.
+# (default 60), starting from the corpora kept in fuzz/corpus (new inputs go
+# to build/fuzz/corpus). Fails on the first crash or broken invariant; skips
+# when clang is not installed. Before fuzzing it checks the replay recipe:
+# the scenario VELORIM_FUZZ_SCRIPT=1 prints for a core input comes out once
+# and runs in velorim-sim.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,12 +19,33 @@ fi
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"${VELORIM_FUZZ_JOBS:-2}" \
-  --target velorim-fuzz-core velorim-fuzz-script velorim-fuzz-seeds >/dev/null
+  --target velorim-fuzz-core velorim-fuzz-script velorim-fuzz-seeds velorim-sim >/dev/null
 
 # Seeds: the scenario files and a few games of our own, as player input
 # and (the scenarios) as scripts.
 "$build/bin/velorim-fuzz-seeds" "$build/seeds/core" tests/scenarios/*.scn fuzz/seeds/*.scn
-mkdir -p "$build/corpus/core" "$build/corpus/script" "$build/crashes"
+mkdir -p "$build/corpus/core" "$build/corpus/script" "$build/crashes" "$build/replay"
+
+# The replay recipe, on the scenarios' own inputs: one scenario per input
+# (libFuzzer's second, leak-hunting run of an input stays silent), the same
+# as a run that never repeats it, and one velorim-sim runs to the end.
+replayed=0
+for input in $(ls "$build"/seeds/core/*.bin | head -n 8); do
+  name="$(basename "$input" .bin)"
+  VELORIM_FUZZ_SCRIPT=1 "$build/bin/velorim-fuzz-core" "$input" >"$build/replay/$name.scn" 2>/dev/null
+  VELORIM_FUZZ_SCRIPT=1 "$build/bin/velorim-fuzz-core" -detect_leaks=0 "$input" \
+    >"$build/replay/$name.once" 2>/dev/null
+  if ! cmp -s "$build/replay/$name.scn" "$build/replay/$name.once"; then
+    echo "fuzz: VELORIM_FUZZ_SCRIPT=1 printed $name's scenario more than once ($build/replay/)"
+    exit 1
+  fi
+  if ! "$build/bin/velorim-sim" "$build/replay/$name.scn" >/dev/null; then
+    echo "fuzz: the scenario printed for $name does not replay: $build/replay/$name.scn"
+    exit 1
+  fi
+  replayed=$((replayed + 1))
+done
+echo "fuzz: $replayed printed scenarios replay in velorim-sim"
 
 run() {  # NAME SECONDS DIRS...
   local name="$1" time="$2"
@@ -40,6 +64,7 @@ run() {  # NAME SECONDS DIRS...
 }
 
 core_time=$((seconds * 2 / 3))
-run core "$core_time" "$build/corpus/core" "$build/seeds/core"
-run script "$((seconds - core_time))" -dict=fuzz/script.dict "$build/corpus/script" tests/scenarios
+run core "$core_time" "$build/corpus/core" fuzz/corpus/core "$build/seeds/core"
+run script "$((seconds - core_time))" -dict=fuzz/script.dict "$build/corpus/script" fuzz/corpus/script \
+  tests/scenarios
 echo "fuzz: no crash, no broken invariant"

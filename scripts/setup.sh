@@ -9,6 +9,8 @@ PACKAGES=(
   # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
+  # the scenario runner's state dump (JSON)
+  nlohmann-json3-dev
   # tests: GoogleTest, a private sound server for the audio check, AppStream validation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   pulseaudio pulseaudio-utils appstream

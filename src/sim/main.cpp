@@ -1,18 +1,21 @@
 // velorim-sim [--seed N] [--decimal C] FILE...   ("-" reads standard input)
+#include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "message.h"
 #include "runner.h"
+#include "script_source.h"
 
 namespace {
 
-int usage(const char* why) {
-  std::cerr << "velorim-sim: " << why << "\nusage: velorim-sim [--seed N] [--decimal C] FILE...\n";
+int usage(const std::string& why) {
+  std::cerr << "velorim-sim: " << velorim::sim::escapeText(why)
+            << "\nusage: velorim-sim [--seed N] [--decimal C] FILE...\n";
   return 2;
 }
 
@@ -32,28 +35,31 @@ int main(int argc, char** argv) {
       if (++i >= argc || std::strlen(argv[i]) != 1) return usage("--decimal needs one character");
       options.decimalSeparator = argv[i][0];
     } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      return usage(("unknown option " + a).c_str());
+      return usage("unknown option " + velorim::sim::quoteWord(a));
     } else {
       files.push_back(a);
     }
   }
   if (files.empty()) return usage("no script given");
 
+  // Each file runs as it is read, and in turn: a later file is opened only
+  // once the one before it has passed.
   for (const std::string& f : files) {
-    std::ostringstream text;
-    if (f == "-") {
-      text << std::cin.rdbuf();
-    } else {
-      std::ifstream in(f, std::ios::binary);
-      if (!in) {
-        std::cerr << f << ":0: cannot read the file\n";
-        return 2;
-      }
-      text << in.rdbuf();
+    std::string error;
+    std::unique_ptr<velorim::sim::LineSource> lines = velorim::sim::openScript(f, error);
+    if (!lines) {
+      std::cerr << velorim::sim::escapeText(error) << '\n';
+      return 2;
     }
-    auto outcome = velorim::sim::runScript(text.str(), f == "-" ? "<stdin>" : f, options, std::cout,
-                                           std::cerr);
+    auto outcome =
+        velorim::sim::runScript(*lines, velorim::sim::scriptName(f), options, std::cout, std::cerr);
     if (outcome != velorim::sim::Outcome::Passed) return static_cast<int>(outcome);
+  }
+  errno = 0;
+  if (!std::cout.flush()) {
+    std::cerr << "velorim-sim: cannot write the output: "
+              << (errno ? std::strerror(errno) : "write failed") << '\n';
+    return 2;
   }
   return 0;
 }

@@ -5,92 +5,133 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "message.h"
 #include "panel/colors.h"
 
 namespace velorim::sim {
 
+Value Value::of(const NamedValue& v) {
+  if (const std::string* t = std::get_if<std::string>(&v)) return str(*t);
+  return num(std::get<double>(v));
+}
+
+NamedValue Value::named() const {
+  if (isText) return text;
+  return number;
+}
+
 std::string Value::show() const {
-  if (isText) {
-    std::string out = "\"";
-    for (char ch : text) {
-      switch (ch) {
-        case '"':
-          out += "\\\"";
-          break;
-        case '\\':
-          out += "\\\\";
-          break;
-        case '\r':
-          out += "\\r";
-          break;
-        case '\n':
-          out += "\\n";
-          break;
-        case '\t':
-          out += "\\t";
-          break;
-        default:
-          out += ch;
-      }
-    }
-    return out + "\"";
-  }
+  if (isText) return "\"" + escapeText(text, true) + "\"";
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, number);
   return std::string(buf, res.ptr);
 }
 
+namespace {
+
+bool blank(char ch) {
+  return ch == ' ' || ch == '\t' || ch == '\r';
+}
+
+int hexDigit(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  return -1;
+}
+
+// The inside of a string from `i` (after the opening quote) to its closing
+// quote, escapes applied; `i` ends after the closing quote.
+std::string readString(std::string_view line, size_t& i) {
+  std::string text;
+  while (i < line.size()) {
+    char c = line[i++];
+    if (c == '"') return text;
+    if (c != '\\') {
+      text += c;
+      continue;
+    }
+    if (i >= line.size()) throw ScriptError("unfinished escape in string");
+    char e = line[i++];
+    switch (e) {
+      case '"':
+      case '\\':
+        text += e;
+        break;
+      case 'r':
+        text += '\r';
+        break;
+      case 'n':
+        text += '\n';
+        break;
+      case 't':
+        text += '\t';
+        break;
+      case 'x': {
+        const int hi = i < line.size() ? hexDigit(line[i]) : -1;
+        const int lo = i + 1 < line.size() ? hexDigit(line[i + 1]) : -1;
+        if (hi < 0 || lo < 0) throw ScriptError("\\x needs two hexadecimal digits");
+        text += static_cast<char>(hi * 16 + lo);
+        i += 2;
+        break;
+      }
+      default:
+        throw ScriptError("unknown escape " + quoteWord(std::string("\\") + e));
+    }
+  }
+  throw ScriptError("string without closing quote");
+}
+
+// "text"*N: the text N times, within the longest text a literal may build.
+std::string repeated(const std::string& text, std::string_view count) {
+  uint64_t n = 0;
+  auto res = std::from_chars(count.data(), count.data() + count.size(), n);
+  if (count.empty() || res.ec != std::errc() || res.ptr != count.data() + count.size())
+    throw ScriptError("a string's repetition is *N with N a whole number, not " +
+                      quoteWord(std::string("*") + std::string(count)));
+  if (!text.empty() && n > kMaxTextLength / text.size())
+    throw ScriptError("a repeated string longer than " + std::to_string(kMaxTextLength) + " bytes");
+  std::string out;
+  if (text.empty()) return out;
+  out.reserve(text.size() * n);
+  for (uint64_t k = 0; k < n; ++k) out += text;
+  return out;
+}
+
+}  // namespace
+
 std::vector<Token> tokenize(std::string_view line) {
   std::vector<Token> tokens;
   size_t i = 0;
   while (i < line.size()) {
-    char ch = line[i];
-    if (ch == ' ' || ch == '\t' || ch == '\r') {
+    if (blank(line[i])) {
       ++i;
       continue;
     }
+    if (tokens.size() == kMaxWords)
+      throw ScriptError("more than " + std::to_string(kMaxWords) + " words on a line");
+    const size_t start = i;
     Token t;
-    if (ch == '"') {
+    if (line[i] == '"') {
+      // Pieces written without blanks between them make one text.
       t.quoted = true;
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        char c = line[i++];
-        if (c == '"') {
-          closed = true;
-          break;
+      while (i < line.size() && line[i] == '"') {
+        ++i;
+        std::string piece = readString(line, i);
+        if (i < line.size() && line[i] == '*') {
+          const size_t from = ++i;
+          while (i < line.size() && !blank(line[i]) && line[i] != '"') ++i;
+          piece = repeated(piece, line.substr(from, i - from));
         }
-        if (c == '\\') {
-          if (i >= line.size()) throw ScriptError("unfinished escape in string");
-          char e = line[i++];
-          switch (e) {
-            case '"':
-              t.text += '"';
-              break;
-            case '\\':
-              t.text += '\\';
-              break;
-            case 'r':
-              t.text += '\r';
-              break;
-            case 'n':
-              t.text += '\n';
-              break;
-            case 't':
-              t.text += '\t';
-              break;
-            default:
-              throw ScriptError(std::string("unknown escape \\") + e);
-          }
-        } else {
-          t.text += c;
-        }
+        if (t.text.size() + piece.size() > kMaxTextLength)
+          throw ScriptError("a text longer than " + std::to_string(kMaxTextLength) + " bytes");
+        t.text += piece;
       }
-      if (!closed) throw ScriptError("string without closing quote");
     } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
-        t.text += line[i++];
+      while (i < line.size() && !blank(line[i])) ++i;
+      t.text = std::string(line.substr(start, i - start));
     }
+    t.source = std::string(line.substr(start, i - start));
     tokens.push_back(std::move(t));
   }
   return tokens;
@@ -168,7 +209,9 @@ bool parseLiteral(const Token& token, Value& out) {
         t[0] == '.'))
     return false;
   const char* begin = t.data();
+  // One sign at most: "+5" is 5, "+-5" is not a number.
   if (*begin == '+') ++begin;
+  if (t[0] == '+' && (t.size() == 1 || t[1] == '-' || t[1] == '+')) return false;
   auto res = std::from_chars(begin, t.data() + t.size(), n);
   if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(n)) return false;
   out = Value::num(n);
@@ -182,22 +225,21 @@ std::vector<NamePart> parseName(std::string_view text) {
     NamePart part;
     while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_'))
       part.name += text[i++];
-    if (part.name.empty()) throw ScriptError("bad name '" + std::string(text) + "'");
+    if (part.name.empty()) throw ScriptError("bad name " + quoteWord(text));
     if (i < text.size() && text[i] == '(') {
       size_t close = text.find(')', i);
-      if (close == std::string_view::npos)
-        throw ScriptError("missing ) in '" + std::string(text) + "'");
+      if (close == std::string_view::npos) throw ScriptError("missing ) in " + quoteWord(text));
       std::string_view idx = text.substr(i + 1, close - i - 1);
       int v = 0;
       auto res = std::from_chars(idx.data(), idx.data() + idx.size(), v);
       if (idx.empty() || res.ec != std::errc() || res.ptr != idx.data() + idx.size() || v < 0)
-        throw ScriptError("bad index in '" + std::string(text) + "'");
+        throw ScriptError("bad index in " + quoteWord(text));
       part.index = v;
       i = close + 1;
     }
     parts.push_back(std::move(part));
     if (i == text.size()) break;
-    if (text[i] != '.') throw ScriptError("bad name '" + std::string(text) + "'");
+    if (text[i] != '.') throw ScriptError("bad name " + quoteWord(text));
     ++i;
   }
   return parts;

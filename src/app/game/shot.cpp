@@ -1,32 +1,55 @@
 // velorim-shot: runs a velorim-sim scenario through the real windows, headless,
 // and saves what the windows show as PNG pictures: one at each `shot NAME`
-// line and one at the end.
+// line and one at the end, all inside the --out folder.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "form_window.h"
 #include "game_config.h"
+#include "message.h"
 #include "runner.h"
+#include "script_source.h"
 #include "shell.h"
+#include "value.h"
 
 namespace {
 
 using velorim::game::FormWindow;
 using velorim::game::GameShell;
 
-int usage() {
+// The scales the game itself picks from, in quarter steps, and a margin.
+constexpr double kMinScale = 0.5;
+constexpr double kMaxScale = 8;
+
+int usage(const std::string& why = {}) {
+  if (!why.empty()) std::cerr << "velorim-shot: " << velorim::sim::escapeText(why) << '\n';
   std::cerr << "usage: velorim-shot [--seed N] [--scale F] [--decimal C] [--out DIR] SCRIPT\n"
                "  SCRIPT is a velorim-sim scenario (\"-\" reads standard input); a line\n"
-               "  `shot NAME` saves DIR/NAME.png, and the end saves DIR/<script name>.png.\n";
+               "  `shot NAME` saves DIR/NAME.png, and the end saves DIR/<script name>.png.\n"
+               "  F is a number from 0.5 to 8 (default 1).\n";
   return 2;
+}
+
+// A shot's name is a plain file name: the picture goes into --out and
+// nowhere else.
+QString shotName(std::string_view rest) {
+  const QString name = QString::fromUtf8(rest.data(), static_cast<qsizetype>(rest.size()));
+  if (name.isEmpty()) return QStringLiteral("shot");
+  bool plain = !name.startsWith('.') && !name.contains('/') && !name.contains('\\');
+  for (QChar ch : name) plain = plain && ch.isPrint();
+  if (!plain || name.size() > 200)
+    throw velorim::sim::ScriptError(
+        "a shot's name is a plain file name (no /, no leading dot), not " +
+        velorim::sim::quoteWord(rest));
+  return name;
 }
 
 // Every open window at its place on the screen, over a plain desktop.
@@ -94,47 +117,52 @@ int main(int argc, char** argv) {
   for (int i = 1; i < args.size(); ++i) {
     const QString& a = args[i];
     const bool more = i + 1 < args.size();
-    if (a == "--seed" && more)
-      options.seed = args[++i].toULongLong();
-    else if (a == "--scale" && more)
-      options.scale = args[++i].toDouble();
-    else if (a == "--decimal" && more && args[i + 1].size() == 1)
+    if (a == "--seed" && more) {
+      bool ok = false;
+      options.seed = args[++i].toULongLong(&ok);
+      if (!ok || options.seed == 0) return usage("--seed needs a whole number from 1");
+    } else if (a == "--scale" && more) {
+      bool ok = false;
+      const QString text = args[++i];
+      options.scale = text.toDouble(&ok);
+      if (!ok || !std::isfinite(options.scale) || options.scale < kMinScale ||
+          options.scale > kMaxScale)
+        return usage("--scale takes a number from 0.5 to 8, not " +
+                     velorim::sim::quoteWord(text.toStdString()));
+    } else if (a == "--decimal" && more && args[i + 1].size() == 1) {
       options.config.decimalSeparator = args[++i].toLatin1().at(0);
-    else if (a == "--out" && more)
+    } else if (a == "--out" && more) {
       outDir = args[++i];
-    else if (!a.startsWith("--") || a == "-")
+    } else if ((!a.startsWith("-") || a == "-") && scriptPath.empty()) {
       scriptPath = a.toStdString();
-    else
-      return usage();
-  }
-  if (scriptPath.empty() || options.scale < 1 || options.seed == 0) return usage();
-
-  std::stringstream text;
-  if (scriptPath == "-") {
-    text << std::cin.rdbuf();
-  } else {
-    std::ifstream in(scriptPath, std::ios::binary);
-    if (!in) {
-      std::cerr << "velorim-shot: cannot read " << scriptPath << '\n';
-      return 2;
+    } else {
+      return usage("unknown or incomplete option " + velorim::sim::quoteWord(a.toStdString()));
     }
-    text << in.rdbuf();
   }
-  QDir().mkpath(outDir);
+  if (scriptPath.empty()) return usage("no script given");
+
+  std::string error;
+  std::unique_ptr<velorim::sim::LineSource> lines = velorim::sim::openScript(scriptPath, error);
+  if (!lines) {
+    std::cerr << velorim::sim::escapeText(error) << '\n';
+    return 2;
+  }
+  if (!QDir().mkpath(outDir)) {
+    std::cerr << "velorim-shot: cannot make the folder " << outDir.toStdString() << '\n';
+    return 2;
+  }
 
   GameShell shell(options);
   shell.start();
   bool saved = true;
   auto shot = [&](velorim::Program&, std::string_view command, std::string_view rest) {
     if (command != "shot") return false;
-    QString name = QString::fromUtf8(rest.data(), static_cast<qsizetype>(rest.size())).trimmed();
-    if (name.isEmpty()) name = QStringLiteral("shot");
-    saved = save(shell, outDir, name) && saved;
+    saved = save(shell, outDir, shotName(rest)) && saved;
     return true;
   };
-  const std::string script = text.str();
-  const auto outcome = velorim::sim::runScriptOn(shell.program(), shell.platform(), script,
-                                                 scriptPath, std::cout, std::cerr, shot);
+  const auto outcome =
+      velorim::sim::runScriptOn(shell.program(), shell.platform(), *lines,
+                                velorim::sim::scriptName(scriptPath), std::cout, std::cerr, shot);
   const QString last = scriptPath == "-"
                            ? QStringLiteral("final")
                            : QFileInfo(QString::fromStdString(scriptPath)).completeBaseName();

@@ -2,6 +2,7 @@
 // The game's only source of chance. Tests and the scenario runner can queue
 // exact outcomes; otherwise a seeded generator decides, so a game is
 // reproducible from its seed and its inputs.
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -43,6 +44,8 @@ class Random {
 
   void queueDraw(int k) { draws_.push_back(k); }
   void queueUniform(float r) { uniforms_.push_back(r); }
+  size_t queuedDraws() const { return draws_.size(); }
+  size_t queuedUniforms() const { return uniforms_.size(); }
   void clearQueues() {
     draws_.clear();
     uniforms_.clear();
