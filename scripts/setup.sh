@@ -6,8 +6,9 @@ set -euo pipefail
 PACKAGES=(
   # build
   cmake make g++ git pkg-config file dpkg-dev
-  # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libsdl2-dev
+  # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces; Qt SVG writes
+  # the scalable icon at build time
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
   # tests: GoogleTest, a private sound server for the audio check, AppStream validation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
