@@ -4,15 +4,16 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build
-  cmake make g++ git pkg-config file dpkg-dev
+  # build; scdoc makes the manual pages
+  cmake make g++ git pkg-config file dpkg-dev scdoc
   # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces; Qt SVG writes
   # the scalable icon at build time
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
-  # tests: GoogleTest, a private sound server for the audio check, AppStream validation
+  # tests: GoogleTest, a private sound server for the audio check, AppStream validation,
+  # man to render the manual pages, lintian to check the Debian package
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  pulseaudio pulseaudio-utils appstream
+  pulseaudio pulseaudio-utils appstream man-db lintian
   # fuzzing and the sanitizer runtime
   clang libclang-rt-14-dev
 )
