@@ -4,16 +4,18 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build
-  cmake make g++ git pkg-config file dpkg-dev
-  # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libsdl2-dev
+  # build; scdoc makes the manual pages
+  cmake make g++ git pkg-config file dpkg-dev scdoc
+  # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces; Qt SVG writes
+  # the scalable icon at build time
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
   # the scenario runner's state dump (JSON)
   nlohmann-json3-dev
-  # tests: GoogleTest, a private sound server for the audio check, AppStream validation
+  # tests: GoogleTest, a private sound server for the audio check, AppStream validation,
+  # man to render the manual pages, lintian to check the Debian package
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  pulseaudio pulseaudio-utils appstream
+  pulseaudio pulseaudio-utils appstream man-db lintian
   # tests: the game on a Wayland desktop (a nested Weston with XWayland, driven by xdotool)
   weston xwayland qt6-wayland xvfb xdotool x11-utils imagemagick
   # fuzzing and the sanitizer runtime

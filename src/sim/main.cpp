@@ -1,4 +1,5 @@
 // velorim-sim [--seed N] [--decimal C] FILE...   ("-" reads standard input)
+//             --help | --version
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "message.h"
 #include "runner.h"
 #include "script_source.h"
+#include "velorim_version.h"
 
 namespace {
 
@@ -19,6 +21,25 @@ int usage(const std::string& why) {
   return 2;
 }
 
+// --help and --version: 0 once written, 1 when the output cannot be written.
+int answer(const std::string& text) {
+  std::cout << text << std::flush;
+  return std::cout ? 0 : 1;
+}
+
+const char kHelp[] =
+    "Usage: velorim-sim [--seed N] [--decimal C] FILE...\n"
+    "Runs Velorim scenario scripts against the game's core, headless and in virtual time.\n"
+    "FILE \"-\" reads standard input.\n"
+    "\n"
+    "      --seed N     seed of the random source (default 1)\n"
+    "      --decimal C  the regional decimal separator (default ',')\n"
+    "  -h, --help       print this help and exit\n"
+    "      --version    print the version and exit\n"
+    "\n"
+    "Exit status: 0 every expect held, 1 an expect failed, 2 a script or command line\n"
+    "that cannot run. See velorim-sim(6).\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,7 +47,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--seed") {
+    if (a == "--help" || a == "-h") {
+      return answer(kHelp);
+    } else if (a == "--version") {
+      std::string text = "velorim-sim ";
+      (text += velorim::version::kText) += '\n';
+      return answer(text += velorim::version::kLicenseNotice);
+    } else if (a == "--seed") {
       if (++i >= argc) return usage("--seed needs a number");
       const char* s = argv[i];
       auto res = std::from_chars(s, s + std::strlen(s), options.seed);

@@ -46,6 +46,11 @@ QImage earthImage(const QSize& pixels);
 // The pod over a patch of the Earth, size x size pixels with a transparent surround.
 QImage programIcon(int size);
 
+// The same icon painted on p over (0, 0)-(size, size), in the design for `size`; the
+// view of the Earth and the stars, a raster, is made viewPixels wide (more than size
+// keeps it sharp when the painter, or a scalable copy, is enlarged).
+void paintProgramIcon(QPainter& p, int size, int viewPixels);
+
 // Every size of kIconSizes in one icon.
 QIcon programIconSet();
 

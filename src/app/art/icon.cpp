@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QRadialGradient>
 
@@ -13,11 +14,13 @@
 
 namespace velorim::art {
 
-QImage programIcon(int size) {
-  if (size <= 0) return {};
-  const double s = size;
-  // The view through the porthole: stars, then the curve of the Earth.
-  QImage view(size, size, QImage::Format_RGB32);
+namespace {
+
+// The view through the porthole, `pixels` wide, for an icon `size` wide: stars,
+// then the curve of the Earth.
+QImage portholeView(int size, int pixels) {
+  const double s = pixels;
+  QImage view(pixels, pixels, QImage::Format_RGB32);
   view.fill(QColor(2, 4, 12));
   if (size >= 32) {
     std::uint32_t seed = 99;
@@ -44,10 +47,25 @@ QImage programIcon(int size) {
   g.sunZ = 0.62;
   g.glow = 1.6;
   globe::render(view, g);
+  return view;
+}
 
+}  // namespace
+
+QImage programIcon(int size) {
+  if (size <= 0) return {};
   QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   QPainter p(&img);
+  paintProgramIcon(p, size, size);
+  p.end();
+  return img;
+}
+
+void paintProgramIcon(QPainter& p, int size, int viewPixels) {
+  const double s = size;
+  const QImage view = portholeView(size, viewPixels);
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QPointF c(s / 2, s / 2);
@@ -59,7 +77,22 @@ QImage programIcon(int size) {
   window.addEllipse(c, inner, inner);
   p.save();
   p.setClipPath(window);
-  p.drawImage(QPointF(0, 0), view);
+  if (p.paintEngine()->type() == QPaintEngine::SVG) {
+    // Qt's SVG generator ignores clipping: for the scalable icon the view is cut
+    // to the porthole in its own pixels (the pod stays inside the ring anyway).
+    QImage cut(view.size(), QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::transparent);
+    const double k = double(viewPixels) / size;
+    QPainter vp(&cut);
+    vp.setRenderHint(QPainter::Antialiasing);
+    vp.setPen(Qt::NoPen);
+    vp.setBrush(view);
+    vp.drawEllipse(c * k, inner * k, inner * k);
+    vp.end();
+    p.drawImage(QRectF(0, 0, s, s), cut);
+  } else {
+    p.drawImage(QRectF(0, 0, s, s), view);
+  }
 
   // The pod, heat shield first towards the Earth, with the glow of re-entry.
   p.translate(s * 0.53, s * 0.38);
@@ -114,8 +147,7 @@ QImage programIcon(int size) {
   p.setPen(Qt::NoPen);
   p.setBrush(sheen);
   p.drawPath(window);
-  p.end();
-  return img;
+  p.restore();
 }
 
 QIcon programIconSet() {

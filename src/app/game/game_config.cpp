@@ -35,10 +35,11 @@ ProgramConfig gameConfig(bool systemLocale) {
   return c;
 }
 
-void setUpApplication() {
+void setUpApplication(bool keepStyle) {
   // One look on every desktop, close to the classic controls the panel was drawn around.
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-    QApplication::setStyle(fusion);
+  if (!keepStyle)
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+      QApplication::setStyle(fusion);
   installFontSubstitutions();
   QApplication::setWindowIcon(look::iconSet());
 }

@@ -8,8 +8,9 @@ namespace velorim::game {
 // The about box's addresses (build settings) and the regional decimal separator.
 ProgramConfig gameConfig(bool systemLocale);
 
-// Style, fonts and icon: call once after the QApplication exists.
-void setUpApplication();
+// Style, fonts and icon: call once after the QApplication exists. keepStyle:
+// the player chose a style (-style), which then replaces the game's Fusion.
+void setUpApplication(bool keepStyle = false);
 
 // Headless tools and tests run on Qt's offscreen platform unless told otherwise,
 // with a private runtime directory. Call before the QApplication exists.

@@ -1,6 +1,5 @@
 #pragma once
-// The game's pictures: the artwork library when it is built, plain stand-ins
-// otherwise, so the game runs either way.
+// The game's pictures, painted by the artwork library (src/app/art).
 #include <QIcon>
 #include <QImage>
 #include <QPainter>

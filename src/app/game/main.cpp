@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "command_line.h"
 #include "form_window.h"
 #include "game_config.h"
 #include "platform_choice.h"
@@ -40,11 +41,14 @@ class FirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Read before QApplication, which needs a display: --help and --version do not.
+  const velorim::game::CommandLine line = velorim::game::parseCommandLine(argc, argv);
+  if (const auto status = velorim::game::answerCommandLine(line, stdout, stderr)) return *status;
   velorim::game::choosePlatform(argc, argv);  // XWayland first on a Wayland desktop
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velorim"));
   QGuiApplication::setDesktopFileName(QStringLiteral(VELORIM_APP_ID));
-  velorim::game::setUpApplication();
+  velorim::game::setUpApplication(line.qtStyle);
   // The game decides when it ends ("Sai do jogo"), not the last window.
   QApplication::setQuitOnLastWindowClosed(false);
 

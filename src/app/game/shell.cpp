@@ -19,9 +19,7 @@
 #include "widgets.h"
 #include "windows.h"
 
-#ifdef VELORIM_HAVE_AUDIO
 #include "audio/sound_player.h"
-#endif
 
 namespace velorim::game {
 
@@ -42,9 +40,7 @@ const QSizeF kCockpitTwips(9570, 7140);
 
 QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
     : shell_(shell), options_(options) {
-#ifdef VELORIM_HAVE_AUDIO
   if (options.sound) player_ = std::make_unique<audio::SoundPlayer>();
-#endif
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -82,9 +78,7 @@ void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIc
 
 void QtPlatform::playSound(std::string_view name) {
   if (options_.record) RecordingPlatform::playSound(name);
-#ifdef VELORIM_HAVE_AUDIO
   if (player_) player_->play(name);
-#endif
 }
 
 void QtPlatform::focus(FocusTarget target) {

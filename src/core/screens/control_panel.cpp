@@ -66,11 +66,17 @@ void loadAbout(Program& program, AboutBox& about) {
   const ScreenSize s = program.platform.screenSize();
   about.Form.Top = static_cast<float>((s.height - about.Form.Height) / 2);
   about.Form.Left = static_cast<float>((s.width - about.Form.Width) / 2);
+  // Appended piece by piece: g++ 12 at -O3 sees a false overlap (-Wrestrict) in
+  // `" " + std::string`.
   std::string app(kProgramTitle);
-  app += " " + plainNumberText(kVersionMajor, program.config.decimalSeparator) + "." +
-         plainNumberText(kVersionMinor, program.config.decimalSeparator);
-  if (kVersionRevision != 0)
-    app += " (Build " + formatPattern(kVersionRevision, "000)", program.config.decimalSeparator);
+  app += ' ';
+  app += plainNumberText(kVersionMajor, program.config.decimalSeparator);
+  app += '.';
+  app += plainNumberText(kVersionMinor, program.config.decimalSeparator);
+  if (kVersionRevision != 0) {
+    app += " (Build ";
+    app += formatPattern(kVersionRevision, "000)", program.config.decimalSeparator);
+  }
   about.lblApp.Caption = app;
 
   // lblWeb(1) is the e-mail link, lblWeb(2) and lblWeb(0) the web pages.

@@ -15,12 +15,13 @@
 #include "model/vars.h"
 #include "numeric/random.h"
 #include "screens/windows.h"
+#include "velorim_version.h"
 
 namespace velorim {
 
-inline constexpr int kVersionMajor = 1;
-inline constexpr int kVersionMinor = 2;
-inline constexpr int kVersionRevision = 0;
+inline constexpr int kVersionMajor = version::kMajor;
+inline constexpr int kVersionMinor = version::kMinor;
+inline constexpr int kVersionRevision = version::kPatch;
 
 class Program : private WindowFlow {
  public:

@@ -1,0 +1,33 @@
+#pragma once
+// The game's command line, read before the application object exists, so that
+// --help and --version work without a display. The toolkit's own documented
+// options (-platform, -style, ...) pass through to QApplication; anything else
+// is refused with one line and exit status 2.
+//
+// A new option of the game is one entry in kGameOptions (command_line.cpp),
+// plus a field here for what it sets.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velorim::game {
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  std::string error;     // Action::Error: what is wrong, in one line
+  bool qtStyle = false;  // -style given: the player's style replaces the game's Fusion
+};
+
+// argv[0] is the program; the others are read, none is changed.
+CommandLine parseCommandLine(int argc, const char* const* argv);
+
+std::string helpText();
+std::string versionText(std::string_view program);
+
+// Prints the help, the version or the error and returns the exit status;
+// nothing when the game should start.
+std::optional<int> answerCommandLine(const CommandLine& line, std::FILE* out, std::FILE* err);
+
+}  // namespace velorim::game

@@ -1,0 +1,131 @@
+// The game's command line: its own options, Qt's documented options handed on,
+// and one clear line for anything else.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "velorim_version.h"
+
+namespace velorim::game {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "velorim");
+  return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+struct Case {
+  std::vector<const char*> args;
+  Action action;
+  std::string error;  // the start of the one line, for errors
+};
+
+TEST(CommandLineTest, EachArgumentListGivesItsAction) {
+  const Case cases[] = {
+      {{}, Action::Run, ""},
+      {{"--help"}, Action::Help, ""},
+      {{"-h"}, Action::Help, ""},
+      {{"--version"}, Action::Version, ""},
+      {{"--version", "--help"}, Action::Help, ""},
+      {{"--help", "--version"}, Action::Help, ""},
+      // Qt's options, with one dash or two, and their values.
+      {{"-platform", "xcb"}, Action::Run, ""},
+      {{"--platform", "offscreen:fontengine=freetype"}, Action::Run, ""},
+      {{"-display", ":1", "-geometry", "800x600+0+0"}, Action::Run, ""},
+      {{"-style", "Windows", "-reverse", "-widgetcount"}, Action::Run, ""},
+      {{"-style=Windows", "--stylesheet=look.qss"}, Action::Run, ""},
+      {{"-qwindowtitle", "--help"}, Action::Run, ""},  // --help is the title here
+      {{"-platform", "offscreen", "--version"}, Action::Version, ""},
+      // Everything else: one line naming the problem.
+      {{"--frobnicate"}, Action::Error, "unknown option '--frobnicate'"},
+      {{"-version"}, Action::Error, "unknown option '-version'"},
+      {{"-platform=xcb"}, Action::Error, "unknown option '-platform=xcb'"},
+      {{"-reverse=1"}, Action::Error, "unknown option '-reverse=1'"},
+      {{"--help=all"}, Action::Error, "option '--help' takes no value"},
+      {{"-platform"}, Action::Error, "option '-platform' needs a value"},
+      {{"--stylesheet"}, Action::Error, "option '--stylesheet' needs a value"},
+      {{"game.rec"}, Action::Error, "unexpected argument 'game.rec'"},
+      {{"-"}, Action::Error, "unexpected argument '-'"},
+      {{"--", "--help"}, Action::Error, "unexpected argument '--help'"},
+      {{"--help", "--frobnicate"}, Action::Error, "unknown option '--frobnicate'"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const char* a : c.args) (shown += ' ') += a;
+    SCOPED_TRACE("velorim" + shown);
+    const CommandLine line = parse(c.args);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.error.substr(0, c.error.size()), c.error);
+    EXPECT_EQ(line.error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(CommandLineTest, OnlyAnExplicitStyleKeepsThePlayersStyle) {
+  EXPECT_FALSE(parse({}).qtStyle);
+  EXPECT_FALSE(parse({"-stylesheet", "look.qss"}).qtStyle);
+  EXPECT_TRUE(parse({"-style", "Windows"}).qtStyle);
+  EXPECT_TRUE(parse({"--style=Windows"}).qtStyle);
+}
+
+TEST(CommandLineTest, HelpNamesEveryOptionAndVersionTheProjectVersion) {
+  const std::string help = helpText();
+  for (const char* option : {"--help", "--version", "-platform NAME", "-style STYLE", "-reverse"})
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  const std::string version = versionText("velorim");
+  EXPECT_EQ(version.substr(0, version.find('\n')), "velorim " + std::string(version::kText));
+  EXPECT_NE(version.find("GPL-3.0-or-later"), std::string::npos);
+}
+
+std::string contents(std::FILE* f) {
+  std::rewind(f);
+  std::string s;
+  for (int ch; (ch = std::fgetc(f)) != EOF;) s += static_cast<char>(ch);
+  return s;
+}
+
+TEST(CommandLineTest, AnswersGoToTheirStreamsWithTheirExitStatus) {
+  struct Answer {
+    std::vector<const char*> args;
+    std::optional<int> status;
+    bool toOut, toErr;
+  };
+  const Answer answers[] = {
+      {{}, std::nullopt, false, false},
+      {{"--help"}, 0, true, false},
+      {{"--version"}, 0, true, false},
+      {{"--frobnicate"}, 2, false, true},
+  };
+  for (const Answer& a : answers) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    ASSERT_TRUE(out && err);
+    EXPECT_EQ(answerCommandLine(parse(a.args), out, err), a.status);
+    const std::string o = contents(out), e = contents(err);
+    EXPECT_EQ(!o.empty(), a.toOut);
+    EXPECT_EQ(!e.empty(), a.toErr);
+    if (a.toErr) {
+      EXPECT_EQ(e, "velorim: unknown option '--frobnicate' (see 'velorim --help')\n");
+    }
+    std::fclose(out);
+    std::fclose(err);
+  }
+}
+
+TEST(CommandLineTest, AnOutputThatCannotBeWrittenIsAFailure) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  if (!full) GTEST_SKIP() << "no /dev/full";
+  std::FILE* err = std::tmpfile();
+  ASSERT_TRUE(err);
+  EXPECT_EQ(answerCommandLine(parse({"--version"}), full, err), 1);
+  EXPECT_NE(contents(err).find("cannot write"), std::string::npos);
+  std::fclose(full);
+  std::fclose(err);
+}
+
+}  // namespace
+}  // namespace velorim::game

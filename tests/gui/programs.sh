@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# programs.sh VELORIM VELORIM_SIM VERSION: the two programs' command lines, as a
+# player or a script meets them, on a machine without a display.
+#   --help and --version answer and exit 0; an unknown option is one line on
+#   standard error and exit 2; Qt's -platform reaches the toolkit.
+set -uo pipefail
+velorim="$1" sim="$2" version="$3"
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+# No display of any kind, no platform chosen by the environment.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+
+# expect STATUS FIRST-LINE-OF-STDOUT STDERR-LINES -- COMMAND...
+expect() {
+  local status="$1" first="$2" errlines="$3"
+  shift 4
+  local out err got
+  out="$(mktemp)" err="$(mktemp)"
+  headless "$@" >"$out" 2>"$err"
+  got=$?
+  [ "$got" -eq "$status" ] || fail "$*: exit status $got, not $status"
+  if [ -n "$first" ] && [ "$(head -n 1 "$out")" != "$first" ]; then
+    fail "$*: first line '$(head -n 1 "$out")', not '$first'"
+  fi
+  [ "$(wc -l <"$err")" -eq "$errlines" ] || fail "$*: standard error: $(cat "$err")"
+  rm -f "$out" "$err"
+}
+
+expect 0 "velorim $version" 0 -- "$velorim" --version
+expect 0 "Usage: velorim [OPTION]... [QT-OPTION]..." 0 -- "$velorim" --help
+expect 0 "Usage: velorim [OPTION]... [QT-OPTION]..." 0 -- "$velorim" -h
+expect 2 "" 1 -- "$velorim" --frobnicate
+expect 2 "" 1 -- "$velorim" -platform
+expect 2 "" 1 -- "$velorim" saved-game
+[ "$(headless "$velorim" --frobnicate 2>&1)" = \
+  "velorim: unknown option '--frobnicate' (see 'velorim --help')" ] || fail "velorim: error line"
+
+expect 0 "velorim-sim $version" 0 -- "$sim" --version
+expect 0 "Usage: velorim-sim [--seed N] [--decimal C] FILE..." 0 -- "$sim" --help
+expect 0 "Usage: velorim-sim [--seed N] [--decimal C] FILE..." 0 -- "$sim" -h
+expect 2 "" 2 -- "$sim" --frobnicate  # the reason, then the usage line
+
+# Qt's own options reach the toolkit: without -platform offscreen this would find
+# no display and stop.
+runtime="$(mktemp -d)"
+chmod 700 "$runtime"
+for args in "-platform offscreen" "--platform offscreen -reverse -style Fusion"; do
+  # shellcheck disable=SC2086
+  shown="$(headless XDG_RUNTIME_DIR="$runtime" VELORIM_QUIT_AFTER_FIRST_PAINT=1 \
+    timeout 60 "$velorim" $args 2>/dev/null)"
+  case "$shown" in
+    "first paint "*) ;;
+    *) fail "velorim $args: the start screen was not painted ($shown)" ;;
+  esac
+done
+rm -rf "$runtime"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures failure(s)" >&2
+  exit 1
+fi
+echo "velorim and velorim-sim: command lines as documented"
