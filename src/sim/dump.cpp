@@ -46,7 +46,11 @@ Json control(const Control& c) {
 
 std::string controlKey(const Control& c) {
   std::string k = c.name;
-  if (c.index >= 0) k += "(" + std::to_string(c.index) + ")";
+  if (c.index >= 0) {  // appended, not `"(" + ...`: a false -Wrestrict in g++ 12 at -O3
+    k += '(';
+    k += std::to_string(c.index);
+    k += ')';
+  }
   return k;
 }
 

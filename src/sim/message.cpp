@@ -96,7 +96,11 @@ std::string cutText(std::string_view text, size_t maxChars) {
 }
 
 std::string quoteWord(std::string_view word) {
-  return "'" + escapeText(cutText(word, 64)) + "'";
+  // Appended piece by piece: `"'" + string` trips a false -Wrestrict in g++ 12 at -O3.
+  std::string quoted(1, '\'');
+  quoted += escapeText(cutText(word, 64));
+  quoted += '\'';
+  return quoted;
 }
 
 }  // namespace velorim::sim

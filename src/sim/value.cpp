@@ -21,7 +21,12 @@ NamedValue Value::named() const {
 }
 
 std::string Value::show() const {
-  if (isText) return "\"" + escapeText(text, true) + "\"";
+  if (isText) {  // appended, not `"\"" + ...`: a false -Wrestrict in g++ 12 at -O3
+    std::string quoted(1, '"');
+    quoted += escapeText(text, true);
+    quoted += '"';
+    return quoted;
+  }
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, number);
   return std::string(buf, res.ptr);
