@@ -155,11 +155,11 @@ void FormWindow::showItem(Item& item) {
   const Scale& s = shell_.scale();
   if (item.widget) {
     if (auto* b = qobject_cast<GameButton*>(item.widget))
-      b->show(c, before, s);
+      b->showControl(c, before, s);
     else if (auto* x = qobject_cast<GameCheckBox*>(item.widget))
-      x->show(c, before, s);
+      x->showControl(c, before, s);
     else if (auto* l = qobject_cast<LogBox*>(item.widget))
-      l->show(c, before, s);
+      l->showControl(c, before, s);
     item.shown = c;
     item.firstShow = false;
     return;
