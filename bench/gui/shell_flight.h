@@ -24,6 +24,7 @@ inline game::ShellOptions headlessOptions(bool realTime) {
   o.scale = 1;
   o.realTime = realTime;
   o.answerBoxes = true;
+  o.record = true;
   o.sound = false;
   o.seed = 1;
   o.screen = QRect(0, 0, 1920, 1080);
@@ -91,7 +92,7 @@ class ShellFlight {
   bool flying() const {
     const Cockpit* c = shell_.program().cockpit.get();
     return c && c->timers.Timer1.enabled() && c->timers.Timer2.enabled() &&
-           c->timers.Timer3.enabled() && shell_.platform().boxes.empty();
+           c->timers.Timer3.enabled() && shell_.history().boxes.empty();
   }
 
   Cockpit& cockpit() { return *shell_.program().cockpit; }

@@ -44,7 +44,7 @@ TEST_F(FlowTest, SpaceAndArrowsReachTheCoreAsRealKeys) {
   const double speed = program().vars.ForwardSpeed;
   key(Qt::Key_Space);
   EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, speed + program().vars.ThrustStep);
-  EXPECT_EQ(shell->platform().sounds.back(), "qm-fogp");
+  EXPECT_EQ(shell->history().sounds.back(), "qm-fogp");
 
   const auto horizontal = program().vars.HorizontalSpeed;
   key(Qt::Key_Left);

@@ -709,7 +709,7 @@ void Monkey::onHand() {
   ++stats_.realBoxes;
   // While the box is up the game must take nothing: clicks and keys on the
   // windows behind it, a button's own click(), time moving on.
-  auto& platform = shell_->platform();
+  auto& platform = shell_->history();
   const auto before = fingerprint(shell_->program(), platform);
   const int pokes = static_cast<int>(hand_() % 4);
   for (int i = 0; i < pokes; ++i) {
@@ -786,7 +786,7 @@ bool Monkey::afterAction() {
     return true;
   }
   const Cockpit* now = p.cockpit.get();
-  const size_t boxes = shell_->platform().boxes.size();
+  const size_t boxes = shell_->history().boxes.size();
   if (now && now != cockpitBefore_) {
     ++stats_.games;
     if (now->hardMode) ++stats_.hardGames;

@@ -40,8 +40,8 @@ const QSizeF kCockpitTwips(9570, 7140);
 
 // --- QtPlatform -------------------------------------------------------------
 
-QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
-    : shell_(shell), options_(options) {
+QtPlatform::QtPlatform(GameShell& shell, [[maybe_unused]] const ShellOptions& options)
+    : shell_(shell) {
 #ifdef VELORIM_HAVE_AUDIO
   if (options.sound) player_ = std::make_unique<audio::SoundPlayer>();
 #endif
@@ -50,8 +50,6 @@ QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIcon icon) {
-  if (options_.record || options_.answerBoxes) RecordingPlatform::messageBox(title, text, icon);
-  if (options_.answerBoxes) return;
   // The player sees the state that led to the box while it is up.
   shell_.sync();
   QMessageBox box(shell_.topWindow());
@@ -81,25 +79,20 @@ void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIc
 }
 
 void QtPlatform::playSound(std::string_view name) {
-  if (options_.record) RecordingPlatform::playSound(name);
 #ifdef VELORIM_HAVE_AUDIO
   if (player_) player_->play(name);
 #endif
 }
 
 void QtPlatform::focus(FocusTarget target) {
-  if (options_.record) RecordingPlatform::focus(target);
   shell_.requestFocus(target);
 }
 
 void QtPlatform::setScreenPointer(ScreenPointer p) {
-  RecordingPlatform::setScreenPointer(p);
   shell_.setHourglass(p == ScreenPointer::Hourglass);
 }
 
 int QtPlatform::openAddress(std::string_view address) {
-  if (options_.record || options_.answerBoxes) RecordingPlatform::openAddress(address);
-  if (options_.answerBoxes) return openResult;
   // Shell-style results: above 32 is success; 31 is "no program for it".
   constexpr int kOpened = 42, kNoAssociation = 31;
   const QUrl url(qs(address), QUrl::StrictMode);
@@ -110,7 +103,6 @@ int QtPlatform::openAddress(std::string_view address) {
 }
 
 ScreenSize QtPlatform::screenSize() const {
-  if (options_.scriptScreen) return RecordingPlatform::screenSize();
   return shell_.screenTwips();
 }
 
@@ -125,12 +117,22 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
   scale_.factor =
       options_.scale > 0 ? options_.scale : pickScale(screen_.size(), kCockpitTwips, kFrameGuess);
 
-  platform_ = std::make_unique<QtPlatform>(*this, options_);
+  qtPlatform_ = std::make_unique<QtPlatform>(*this, options_);
+  Platform* platform = qtPlatform_.get();
+  if (options_.answerBoxes) {
+    answering_ = std::make_unique<AnsweringPlatform>(*platform);
+    platform = answering_.get();
+  }
+  if (options_.record || options_.scriptScreen) {
+    recording_ = std::make_unique<RecordingPlatform>(platform);
+    recording_->ownScreen = options_.scriptScreen;
+    platform = recording_.get();
+  }
   uint64_t seed = options_.seed;
   if (seed == 0)
     seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
   program_ =
-      std::make_unique<Program>(*platform_, std::make_unique<SeededRandom>(seed), options_.config);
+      std::make_unique<Program>(*platform, std::make_unique<SeededRandom>(seed), options_.config);
 
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
@@ -145,6 +147,11 @@ GameShell::~GameShell() {
   timer_.stop();
   for (size_t i = 0; i < slots_.size(); ++i) delete slots_[i].window;
   if (hourglass_) QGuiApplication::restoreOverrideCursor();
+}
+
+RecordingPlatform& GameShell::history() {
+  if (!recording_) qFatal("GameShell::history: the shell was made without `record`");
+  return *recording_;
 }
 
 void GameShell::start() {

@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     return true;
   };
   const std::string script = text.str();
-  const auto outcome = velorim::sim::runScriptOn(shell.program(), shell.platform(), script,
+  const auto outcome = velorim::sim::runScriptOn(shell.program(), shell.history(), script,
                                                  scriptPath, std::cout, std::cerr, shot);
   const QString last = scriptPath == "-"
                            ? QStringLiteral("final")
