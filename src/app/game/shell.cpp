@@ -16,6 +16,7 @@
 #include "form_window.h"
 #include "keys.h"
 #include "look.h"
+#include "look_table.h"
 #include "widgets.h"
 #include "windows.h"
 
@@ -255,42 +256,22 @@ void GameShell::syncSlot(Window w, GameWindow* core) {
   if (!core) return;
   if (!slot.window) {
     if (!core->form().Visible) return;
-    slot.window = create(w);
+    slot.window = create(*core);
     slot.core = core;
   }
   slot.window->sync();
 }
 
-FormWindow* GameShell::create(Window w) {
-  Program& p = *program_;
-  FormWindow* win = nullptr;
-  switch (w) {
-    case Window::StartScreen:
-      win = makeStartScreen(*this, *p.form3);
-      break;
-    case Window::Cockpit:
-      win = makeCockpit(*this, *p.cockpit);
-      break;
-    case Window::ControlPanel:
-      win = makeControlPanel(*this, *p.form2);
-      break;
-    case Window::About:
-      win = makeAbout(*this, *p.about);
-      break;
-  }
-  // The control panel stays over the cockpit and the about box over the
-  // panel, without taking a place in the task bar.
-  auto keepOver = [win](FormWindow* owner) {
-    if (!owner) return;
-    win->winId();
-    owner->winId();
-    win->windowHandle()->setTransientParent(owner->windowHandle());
-  };
-  if (w == Window::ControlPanel) keepOver(window(Window::Cockpit));
-  if (w == Window::About) {
-    keepOver(window(Window::ControlPanel));
-    win->setWindowModality(Qt::ApplicationModal);
-  }
+FormWindow* GameShell::create(GameWindow& core) {
+  FormWindow* win = makeWindow(*this, core);
+  const WindowLook& look = windowLook(core.id());
+  if (look.keptOver)
+    if (FormWindow* owner = window(*look.keptOver)) {
+      win->winId();
+      owner->winId();
+      win->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+  if (look.modal) win->setWindowModality(Qt::ApplicationModal);
   return win;
 }
 
@@ -317,13 +298,14 @@ ScreenSize GameShell::screenTwips() const {
 QPoint GameShell::placeOf(Window w, const Control& form, const QSize& frame) const {
   QPoint at(screen_.x() + scale_.ipx(form.Left), screen_.y() + scale_.ipx(form.Top));
   if (options_.scriptScreen) return at;
-  // The control panel opens at its place on the cockpit, wherever the player
-  // has moved the cockpit since.
-  const FormWindow* cockpit = window(Window::Cockpit);
-  if (w == Window::ControlPanel && cockpit && program_->cockpit) {
-    const Control& f1 = program_->cockpit->Form1;
-    at += cockpit->pos() -
-          QPoint(screen_.x() + scale_.ipx(f1.Left), screen_.y() + scale_.ipx(f1.Top));
+  // A window placed on another (the control panel on the cockpit) opens at
+  // its place there, wherever the player has moved the other since.
+  if (const std::optional<Window> on = windowLook(w).placedOn) {
+    const FormWindow* under = window(*on);
+    const Control* form = program_->form(*on);
+    if (under && form)
+      at += under->pos() -
+            QPoint(screen_.x() + scale_.ipx(form->Left), screen_.y() + scale_.ipx(form->Top));
   }
   // The whole window, frame included, stays on the desktop.
   at.setX(

@@ -121,7 +121,7 @@ class GameShell : public QObject {
   void arm();
   void onTimer();
   void syncSlot(Window w, GameWindow* core);
-  FormWindow* create(Window w);
+  FormWindow* create(GameWindow& core);
   void drop(Window w);
   void prewarm();
 
