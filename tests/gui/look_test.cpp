@@ -130,14 +130,11 @@ TEST_F(LookTest, LargestScaleThatFitsTheScreen) {
 }
 
 TEST_F(LookTest, TheGameScalesItsWindowsAndFonts) {
-  ShellOptions o;
+  support::endShell(shell);
+  ShellOptions o = support::headlessOptions(3);
   o.scale = 2;
-  o.realTime = false;
-  o.sound = false;
-  o.seed = 3;
   o.screen = QRect(0, 0, 3840, 2160);
-  shell = std::make_unique<GameShell>(o);
-  shell->start();
+  shell = support::startShell(o);
   startGame();
   FormWindow* w = win(Window::Cockpit);
   EXPECT_EQ(w->size(), QSize(1276, 952));
