@@ -22,7 +22,7 @@ inline constexpr int kVersionMajor = 1;
 inline constexpr int kVersionMinor = 2;
 inline constexpr int kVersionRevision = 0;
 
-class Program : private WindowFlow {
+class Program final : private WindowFlow {
  public:
   Program(Platform& platform, std::unique_ptr<RandomSource> random, ProgramConfig config = {});
   ~Program();
