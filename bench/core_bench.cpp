@@ -7,9 +7,9 @@
 namespace {
 
 void BM_FlightWithRadarAndStars(benchmark::State& state) {
-  velorim::bench::Flight flight;
+  velorim::support::Flight flight;
   for (auto _ : state) {
-    flight.run(velorim::bench::Flight::kChunkMs);  // one game second per iteration
+    flight.run(velorim::support::Flight::kChunkMs);  // one game second per iteration
   }
   if (!flight.flying()) state.SkipWithError("the pod stopped flying");
   // Iterations per wall-clock second are game seconds per second: the

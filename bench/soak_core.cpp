@@ -31,8 +31,9 @@ struct Sample {
   size_t surfacePoints;
 };
 
-Sample sample(velorim::bench::Flight& flight) {
-  return {velorim::bench::peakRssKb(), heapInUse(), flight.cockpit().panel.surface.points().size()};
+Sample sample(velorim::support::Flight& flight) {
+  return {velorim::support::peakRssKb(), heapInUse(),
+          flight.cockpit().panel.surface.points().size()};
 }
 
 int fail(const std::string& why) {
@@ -44,8 +45,8 @@ int fail(const std::string& why) {
 }  // namespace
 
 int main() {
-  velorim::bench::Flight flight;
-  flight.run(kMinute - velorim::bench::Flight::kChunkMs);  // the start flew one chunk
+  velorim::support::Flight flight;
+  flight.run(kMinute - velorim::support::Flight::kChunkMs);  // the start flew one chunk
   const Sample first = sample(flight);
 
   for (int minute = 2; minute <= kMinutes; ++minute) {

@@ -22,6 +22,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +35,8 @@
 #include <vector>
 
 #include "flight.h"
+#include "form_window.h"
+#include "headless.h"
 #include "shell.h"
 #include "shell_flight.h"
 
@@ -43,6 +46,16 @@ namespace velorim::bench {
 namespace {
 
 using game::GameShell;
+using namespace support;
+
+// The game as the benchmarks measure it: boxes answered at once, the same
+// seed every run; `realTime` runs the real clock and timer.
+game::ShellOptions benchOptions(bool realTime) {
+  game::ShellOptions o = headlessOptions(1);
+  o.answerBoxes = true;
+  o.realTime = realTime;
+  return o;
+}
 
 // CPU time of the whole process, every thread, to the nanosecond.
 double cpuSeconds() {
@@ -125,7 +138,7 @@ void benchCpu(int seconds) {
   // The reference before and after the game, against drift in the machine's load.
   const double reference1 = referenceCpu(ms);
 
-  auto shell = std::make_unique<GameShell>(bench::headlessOptions(true));
+  auto shell = std::make_unique<GameShell>(benchOptions(true));
   shell->start();
   runFor(1500);  // the start screen makes the Earth picture meanwhile
   ShellFlight flight(*shell);
@@ -252,9 +265,8 @@ void report(const char* what, const Samples& s) {
 }
 
 void benchUpdate() {
-  GameShell shell(bench::headlessOptions(false));
-  shell.start();
-  settle();
+  const std::unique_ptr<GameShell> started = startShell(benchOptions(false));
+  GameShell& shell = *started;
   ShellFlight flight(shell);
   if (!flight.takeOff()) {
     std::printf("update: the pod did not take off\n");
@@ -413,7 +425,7 @@ long residentKb() {
 
 // The child of `memory`: a game in flight on the real clock for a while.
 int flyForMemory(int seconds) {
-  GameShell shell(bench::headlessOptions(true));
+  GameShell shell(benchOptions(true));
   shell.start();
   runFor(1500);
   ShellFlight flight(shell);
@@ -450,10 +462,7 @@ std::string machineLoad() {
 
 int main(int argc, char** argv) {
   using namespace velorim::bench;
-  velorim::game::useOffscreenUnlessSet();
-  QApplication app(argc, argv);
-  velorim::game::setUpApplication();
-  QApplication::setQuitOnLastWindowClosed(false);
+  velorim::support::HeadlessApplication app(argc, argv);
 
   std::set<std::string> wanted;
   int seconds = 10;

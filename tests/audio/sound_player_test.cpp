@@ -10,12 +10,12 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
-#if defined(__unix__)
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -71,7 +71,6 @@ void playEverything(SoundPlayer& player) {
   EXPECT_LT(msSince(t), 1000.0) << "500 presses";
 }
 
-#if defined(__unix__)
 // Everything written to the standard error while it lives.
 class CaptureStderr {
  public:
@@ -107,52 +106,71 @@ class CaptureStderr {
   int saved_ = -1;
   std::FILE* file_ = nullptr;
 };
-#endif
 
-TEST(SoundPlayer, WithAnUnknownDriverIsSilent) {
-  ScopedEnv driver("SDL_AUDIODRIVER", "velorim-no-such-driver");
-  const auto t = Clock::now();
-  SoundPlayer player;
-  EXPECT_LT(msSince(t), 5000.0);
-  EXPECT_FALSE(player.hasDevice());
-  playEverything(player);
+// A machine without a usable audio output, each way it can lack one. Each case
+// writes what it needs into `dir` and sets its environment for the player.
+struct NoOutput {
+  const char* name;
+  void (*setUp)(const QTemporaryDir& dir, std::vector<std::unique_ptr<ScopedEnv>>& env);
+};
+
+void writeFile(const QString& path, const char* text) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(text);
 }
 
-TEST(SoundPlayer, WithoutASoundServerIsSilent) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  QFile conf(dir.filePath("client.conf"));
-  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-  conf.write("autospawn = no\n");
-  conf.close();
-  ScopedEnv driver("SDL_AUDIODRIVER", "pulseaudio");
-  ScopedEnv server("PULSE_SERVER", QByteArray("unix:" + dir.filePath("none").toUtf8()).constData());
-  ScopedEnv config("PULSE_CLIENTCONFIG", conf.fileName().toUtf8().constData());
-  ScopedEnv runtime("PULSE_RUNTIME_PATH", dir.path().toUtf8().constData());
-  const auto t = Clock::now();
-  SoundPlayer player;
-  EXPECT_LT(msSince(t), 5000.0);
-  EXPECT_FALSE(player.hasDevice());
-  playEverything(player);
+void setEnv(std::vector<std::unique_ptr<ScopedEnv>>& env, const char* name,
+            const QByteArray& value) {
+  env.push_back(std::make_unique<ScopedEnv>(name, value.constData()));
 }
 
-#if defined(__unix__)
-TEST(SoundPlayer, WithoutASoundCardIsSilentAndPrintsNothing) {
-  // ALSA whose default output is a card that is not there, like a headless machine;
-  // libasound prints complaints about it ("ALSA lib ...: Cannot get card index ...").
+const NoOutput kNoOutputs[] = {
+    {"UnknownDriver",
+     [](const QTemporaryDir&, std::vector<std::unique_ptr<ScopedEnv>>& env) {
+       setEnv(env, "SDL_AUDIODRIVER", "velorim-no-such-driver");
+     }},
+    {"NoSoundServer",
+     [](const QTemporaryDir& dir, std::vector<std::unique_ptr<ScopedEnv>>& env) {
+       // PulseAudio with no server at its socket, and none started for it.
+       writeFile(dir.filePath("client.conf"), "autospawn = no\n");
+       setEnv(env, "SDL_AUDIODRIVER", "pulseaudio");
+       setEnv(env, "PULSE_SERVER", "unix:" + dir.filePath("none").toUtf8());
+       setEnv(env, "PULSE_CLIENTCONFIG", dir.filePath("client.conf").toUtf8());
+       setEnv(env, "PULSE_RUNTIME_PATH", dir.path().toUtf8());
+     }},
+    {"NoSoundCard",
+     [](const QTemporaryDir& dir, std::vector<std::unique_ptr<ScopedEnv>>& env) {
+       // ALSA whose default output is a card that is not there, like a headless machine;
+       // libasound prints complaints about it ("ALSA lib ...: Cannot get card index ...").
+       writeFile(dir.filePath("asound.conf"),
+                 "pcm.!default { type hw card \"velorim_no_such_card\" }\n");
+       setEnv(env, "SDL_AUDIODRIVER", "alsa");
+       setEnv(env, "ALSA_CONFIG_PATH", dir.filePath("asound.conf").toUtf8());
+     }},
+};
+
+void PrintTo(const NoOutput& o, std::ostream* out) {
+  *out << o.name;
+}
+
+class WithoutOutput : public testing::TestWithParam<NoOutput> {};
+
+// The player opens quickly, has no device, plays everything at once without a
+// sound, and prints nothing.
+TEST_P(WithoutOutput, SoundPlayerIsSilentAndPrintsNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  QFile conf(dir.filePath("asound.conf"));
-  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-  conf.write("pcm.!default { type hw card \"velorim_no_such_card\" }\n");
-  conf.close();
-  ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
-  ScopedEnv config("ALSA_CONFIG_PATH", conf.fileName().toUtf8().constData());
+  std::vector<std::unique_ptr<ScopedEnv>> env;
+  GetParam().setUp(dir, env);
+  if (HasFatalFailure()) return;
   std::string printed;
   {
     CaptureStderr capture;
     {
+      const auto t = Clock::now();
       SoundPlayer player;
+      EXPECT_LT(msSince(t), 5000.0);
       EXPECT_FALSE(player.hasDevice());
       playEverything(player);
     }
@@ -160,7 +178,11 @@ TEST(SoundPlayer, WithoutASoundCardIsSilentAndPrintsNothing) {
   }
   EXPECT_EQ(printed, "");
 }
-#endif
+
+INSTANTIATE_TEST_SUITE_P(Machine, WithoutOutput, testing::ValuesIn(kNoOutputs),
+                         [](const testing::TestParamInfo<NoOutput>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(SoundPlayer, WithTheDummyDriverPlaysWithoutWaiting) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
@@ -170,16 +192,33 @@ TEST(SoundPlayer, WithTheDummyDriverPlaysWithoutWaiting) {
   player.play("qm-alert");  // still playing when the player goes
 }
 
+// Players come and go as the game's shells do: each new one opens the output
+// again, as none of the ones before still holds it (SDL's dummy output takes
+// one player at a time, so one that did would leave the next silent). A player
+// made beside another returns at once whether or not it gets an output.
 TEST(SoundPlayer, CanBeMadeAgainAndAgain) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  {
+    SoundPlayer probe;
+    if (!probe.hasDevice()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+  }
   for (int i = 0; i < 3; ++i) {
     SoundPlayer player;
+    ASSERT_TRUE(player.hasDevice()) << "round " << i;
     player.play("qm-ejet");
+    {
+      const auto t = Clock::now();
+      SoundPlayer beside;
+      beside.play("alarm");
+      EXPECT_LT(msSince(t), 5000.0);
+    }
+    EXPECT_TRUE(player.hasDevice()) << "round " << i;
     const auto t = Clock::now();
-    SoundPlayer second;  // two at once are fine too
-    second.play("alarm");
-    EXPECT_LT(msSince(t), 5000.0);
+    player.play("qm-alert");  // still playing when the player goes
+    EXPECT_LT(msSince(t), 100.0);
   }
+  SoundPlayer last;
+  EXPECT_TRUE(last.hasDevice());
 }
 
 }  // namespace

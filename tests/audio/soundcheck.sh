@@ -69,7 +69,11 @@ printf 'leak:libpulse.so\nleak:libpulsecommon\n' >"$dir/lsan.supp"
 export LSAN_OPTIONS="suppressions=$dir/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # Real-time scheduling where the machine allows it (root), so that the ~11 ms device
-# buffer is fed in time on a busy machine: the server, the recorder and SDL's audio thread.
+# buffer is fed in time on a busy machine: every link of the chain runs real-time, as a
+# desktop's audio does (there rtkit raises SDL's audio thread; a headless machine has no
+# rtkit, so the player runs under chrt and its threads inherit the class). The game's
+# buffer stays as it is. Other processes on the machine (builds, other test runs) cannot
+# then starve the chain, which RUN_SERIAL alone does not prevent.
 rt=()
 if command -v chrt >/dev/null 2>&1 && chrt -r 10 true 2>/dev/null; then
   rt=(chrt -r 10)
@@ -100,6 +104,11 @@ done
 if [ -z "$ready" ]; then
   cat "$dir/pulseaudio.log"
   skip "pulseaudio cannot be run here (no server socket after 15 s; its log is above)"
+fi
+# PulseAudio makes only its sink's thread real-time; its main thread, which takes the
+# player's samples off the socket, stays at normal priority unless told.
+if [ ${#rt[@]} -gt 0 ]; then
+  chrt -a -r -p 10 "$pulse_pid" >/dev/null || echo "note: the server's threads stay at normal priority"
 fi
 pactl list short sinks | grep -q velorim_null || {
   cat "$dir/pulseaudio.log"
@@ -134,7 +143,7 @@ attempt() {
   sleep 0.2
 
   echo "attempt $n: playing ${*:-every event} through SoundPlayer (SDL_AUDIODRIVER=pulseaudio)"
-  SDL_AUDIODRIVER=pulseaudio timeout 90 "$check_bin" play "$dir/plan.txt" "$@"
+  SDL_AUDIODRIVER=pulseaudio timeout 90 "${rt[@]}" "$check_bin" play "$dir/plan.txt" "$@"
   status=$?
   if [ $status -ne 0 ]; then
     cat "$dir/pulseaudio.log"

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTextCursor>
 #include <QUrl>
 
@@ -44,7 +45,7 @@ TEST_F(FlowTest, SpaceAndArrowsReachTheCoreAsRealKeys) {
   const double speed = program().vars.ForwardSpeed;
   key(Qt::Key_Space);
   EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, speed + program().vars.ThrustStep);
-  EXPECT_EQ(shell->platform().sounds.back(), "qm-fogp");
+  EXPECT_EQ(shell->history().sounds.back(), "qm-fogp");
 
   const auto horizontal = program().vars.HorizontalSpeed;
   key(Qt::Key_Left);
@@ -252,6 +253,41 @@ TEST_F(FlowTest, AboutBoxLinksUnderlineUnderTheMouseAndOpen) {
   EXPECT_FALSE(program().about);
   EXPECT_FALSE(win(Window::About));
   EXPECT_TRUE(win(Window::ControlPanel));
+}
+
+// The desktop's close request and the keys of a default button, as each
+// window's look says: the about box closes (its OK is also its cancel), the
+// cockpit and the control panel stay, the start screen ends the program.
+TEST_F(FlowTest, DesktopCloseAndDefaultKeysActAsEachWindowSays) {
+  startGame();
+  click(Window::Cockpit, "Command7");
+  win(Window::Cockpit)->close();
+  win(Window::ControlPanel)->close();
+  settle();
+  EXPECT_TRUE(program().cockpit);
+  EXPECT_TRUE(program().form2);
+  for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+    click(Window::ControlPanel, "Image1");
+    ASSERT_TRUE(win(Window::About));
+    QTest::keyClick(win(Window::About)->windowHandle(), k);
+    settle();
+    EXPECT_FALSE(program().about) << k;
+  }
+  click(Window::ControlPanel, "Image1");
+  ASSERT_TRUE(win(Window::About));
+  win(Window::About)->close();
+  settle();
+  EXPECT_FALSE(program().about);
+  EXPECT_FALSE(win(Window::About));
+  EXPECT_TRUE(program().form2);
+
+  click(Window::ControlPanel, "Command3");  // "Finalizar"
+  bool quit = false;
+  QObject::connect(shell.get(), &GameShell::quitRequested, [&] { quit = true; });
+  win(Window::StartScreen)->close();
+  settle();
+  EXPECT_TRUE(quit);
+  EXPECT_FALSE(program().running);
 }
 
 TEST_F(FlowTest, SaiDoJogoEndsTheProgram) {

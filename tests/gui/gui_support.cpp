@@ -13,45 +13,23 @@ void GuiTest::SetUp() {
 }
 
 void GuiTest::TearDown() {
-  shell.reset();
-  settle();
+  support::endShell(shell);
 }
 
 void GuiTest::restart(bool realTime) {
-  shell.reset();
-  settle();
-  ShellOptions o;
-  o.scale = 1;
-  o.record = true;
+  support::endShell(shell);
+  game::ShellOptions o = support::headlessOptions(7);
   o.realTime = realTime;
-  o.sound = false;
-  o.seed = 7;
-  o.screen = QRect(0, 0, 1920, 1080);
-  shell = std::make_unique<GameShell>(o);
-  shell->start();
-  settle();
-}
-
-void GuiTest::settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
+  shell = support::startShell(o);
 }
 
 void GuiTest::clickAt(Window w, QPoint pos) {
-  FormWindow* f = win(w);
-  ASSERT_TRUE(f);
-  QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, pos);
-  settle();
+  ASSERT_TRUE(support::clickAt(*shell, w, pos)) << windowDescription(w) << " is not shown";
 }
 
 void GuiTest::click(Window w, std::string_view control, int index) {
-  FormWindow* f = win(w);
-  ASSERT_TRUE(f);
-  const QRect r = f->controlRect(control, index);
-  ASSERT_FALSE(r.isEmpty()) << control;
-  clickAt(w, r.center());
+  ASSERT_TRUE(support::clickControl(*shell, w, control, index))
+      << control << " is not on " << windowDescription(w);
 }
 
 void GuiTest::moveTo(Window w, QPoint pos) {

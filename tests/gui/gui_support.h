@@ -1,6 +1,7 @@
 #pragma once
-// What the GUI tests share: a game on the offscreen platform, real clicks and
-// keys through the windows, and a hand that closes the next message box.
+// What the GUI tests share: a game on the offscreen platform (the headless
+// game of tests/support), real clicks and keys through the windows, and a
+// hand that closes the next message box.
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "form_window.h"
+#include "headless.h"
 #include "shell.h"
 
 namespace velorim::game::testing {
@@ -33,7 +35,7 @@ class GuiTest : public ::testing::Test {
   // A real key press and release on the cockpit's window.
   void key(Qt::Key k);
   // Lets queued paints, deletions and timers run.
-  static void settle();
+  static void settle() { support::settle(); }
   // Opens the cockpit with a click on "Inicia".
   void startGame();
   // The colour a window shows at a point.

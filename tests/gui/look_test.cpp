@@ -4,7 +4,9 @@
 #include <QPaintEvent>
 
 #include "gui_support.h"
+#include "look_table.h"
 #include "scale.h"
+#include "screens/windows.h"
 #include "widgets.h"
 
 namespace velorim::game::testing {
@@ -128,19 +130,70 @@ TEST_F(LookTest, LargestScaleThatFitsTheScreen) {
 }
 
 TEST_F(LookTest, TheGameScalesItsWindowsAndFonts) {
-  ShellOptions o;
+  support::endShell(shell);
+  ShellOptions o = support::headlessOptions(3);
   o.scale = 2;
-  o.realTime = false;
-  o.sound = false;
-  o.seed = 3;
   o.screen = QRect(0, 0, 3840, 2160);
-  shell = std::make_unique<GameShell>(o);
-  shell->start();
+  shell = support::startShell(o);
   startGame();
   FormWindow* w = win(Window::Cockpit);
   EXPECT_EQ(w->size(), QSize(1276, 952));
   EXPECT_EQ(w->controlRect("Label24"), QRect(1004, 320, 236, 30));
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label24")), QColor(0xC0, 0xFF, 0xC0));
+}
+
+// A look keyed by a name the core no longer has would silently stop applying.
+TEST(LookTable, EveryEntryNamesAControlOfItsWindowThatItFits) {
+  for (const ControlLookEntry& e : controlLookEntries()) {
+    const std::unique_ptr<GameWindow> w = designWindow(e.window);
+    std::vector<const Control*> named;
+    w->forEach([&](const Control& c) {
+      if (e.name == std::string_view(c.name) &&
+          (e.index == c.index || (e.index == kAnyIndex && c.index >= 0)))
+        named.push_back(&c);
+    });
+    const std::string what = std::string(windowName(e.window)) + "." + e.name;
+    ASSERT_FALSE(named.empty()) << what;
+    for (const Control* c : named) {
+      switch (e.look.painter) {
+        case Painter::ByKind:
+          break;
+        case Painter::Lamp:
+          EXPECT_EQ(c->kind, ControlKind::Label) << what;
+          break;
+        case Painter::InverseHatch:
+          EXPECT_EQ(c->kind, ControlKind::Shape) << what;
+          break;
+        case Painter::Badge:
+        case Painter::ProgramIcon:
+          EXPECT_EQ(c->kind, ControlKind::Image) << what;
+          break;
+      }
+      if (e.look.autoSize) {
+        EXPECT_EQ(c->kind, ControlKind::Label) << what;
+      }
+    }
+  }
+  for (Window w : kAllWindows) {
+    const WindowLook& look = windowLook(w);
+    EXPECT_EQ(look.id, w);
+    const std::unique_ptr<GameWindow> core = designWindow(w);
+    for (const char* name : {look.closeClicks, look.defaultButton})
+      if (name) {
+        EXPECT_TRUE(core->find(name)) << windowName(w) << "." << name;
+      }
+  }
+}
+
+TEST(LookTable, AnArrayEntryOfItsOwnWinsOverTheWholeArray) {
+  const AboutBox about;
+  EXPECT_TRUE(controlLook(Window::About, about.Label1[0]).autoSize);
+  EXPECT_FALSE(controlLook(Window::About, about.Label1[1]).autoSize);
+  EXPECT_TRUE(controlLook(Window::About, about.lblWeb[2]).autoSize);
+  // The same designer name in another window is another control.
+  const ControlPanel panel;
+  EXPECT_EQ(controlLook(Window::ControlPanel, panel.Image1).painter, Painter::Badge);
+  EXPECT_EQ(controlLook(Window::Cockpit, panel.Image1).painter, Painter::ByKind);
 }
 
 TEST_F(LookTest, NamedFacesMapToInstalledFreeFonts) {

@@ -2,59 +2,35 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QTest>
-#include <QWindow>
 #include <memory>
 
 #include "form_window.h"
-#include "game_config.h"
+#include "headless.h"
 #include "qt_guard.h"
 #include "shell.h"
 
 namespace velorim::monkey {
 namespace {
 
-using game::FormWindow;
-using game::GameShell;
+using namespace support;
 
 class Findings : public ::testing::Test {
  protected:
   void SetUp() override {
-    game::ShellOptions o;
-    o.scale = 1;
-    o.record = true;
-    o.realTime = false;
-    o.sound = false;
+    game::ShellOptions o = headlessOptions(11);
     o.answerBoxes = true;
-    o.seed = 11;
-    o.screen = QRect(0, 0, 1920, 1080);
-    shell = std::make_unique<GameShell>(o);
-    shell->start();
-    settle();
+    shell = startShell(o);
   }
   void TearDown() override {
-    shell.reset();
-    settle();
+    endShell(shell);
     EXPECT_EQ(qtComplaints(), 0);
   }
-  static void settle() {
-    for (int i = 0; i < 2; ++i) {
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QCoreApplication::processEvents();
-    }
-  }
   void click(Window w, std::string_view name) {
-    FormWindow* f = shell->window(w);
-    ASSERT_TRUE(f);
-    const QRect r = f->controlRect(name);
-    ASSERT_FALSE(r.isEmpty()) << name;
-    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, r.center());
-    settle();
+    ASSERT_TRUE(clickControl(*shell, w, name)) << name;
   }
   Program& program() { return shell->program(); }
 
-  std::unique_ptr<GameShell> shell;
+  std::unique_ptr<game::GameShell> shell;
 };
 
 // A check box the game refused to change (its window takes no input while
@@ -78,11 +54,8 @@ TEST_F(Findings, ARefusedClickLeavesTheCheckMarkAsTheGameHasIt) {
 }  // namespace velorim::monkey
 
 int main(int argc, char** argv) {
-  velorim::game::useOffscreenUnlessSet();
-  QApplication app(argc, argv);
-  velorim::game::setUpApplication();
-  QApplication::setQuitOnLastWindowClosed(false);
-  velorim::monkey::installQtGuard();
+  velorim::support::HeadlessApplication app(argc, argv);
+  velorim::support::installQtGuard();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "form_window.h"
-#include "game_config.h"
+#include "headless.h"
 #include "qt_guard.h"
 #include "shell.h"
 #include "systems/messages.h"
@@ -49,6 +49,7 @@ namespace {
 using game::FormWindow;
 using game::GameShell;
 using game::ShellOptions;
+using namespace support;
 
 constexpr int kEpisodes = 8;
 constexpr int kRealTimeActions = 600;
@@ -192,8 +193,7 @@ void Monkey::startHand() {
 
 void Monkey::newShell() {
   options_.seed = rng_() | 1u;
-  shell_ = std::make_unique<GameShell>(options_);
-  shell_->start();
+  shell_ = startShell(options_);
   startOnlyWidgets_ = -1;
   settle();
   cockpitBefore_ = nullptr;
@@ -709,7 +709,7 @@ void Monkey::onHand() {
   ++stats_.realBoxes;
   // While the box is up the game must take nothing: clicks and keys on the
   // windows behind it, a button's own click(), time moving on.
-  auto& platform = shell_->platform();
+  auto& platform = shell_->history();
   const auto before = fingerprint(shell_->program(), platform);
   const int pokes = static_cast<int>(hand_() % 4);
   for (int i = 0; i < pokes; ++i) {
@@ -755,10 +755,7 @@ void Monkey::closePopups() {
 
 void Monkey::settle() {
   closePopups();
-  for (int i = 0; i < 2; ++i) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
+  support::settle();
 }
 
 bool Monkey::fail(const std::string& why) {
@@ -786,7 +783,7 @@ bool Monkey::afterAction() {
     return true;
   }
   const Cockpit* now = p.cockpit.get();
-  const size_t boxes = shell_->platform().boxes.size();
+  const size_t boxes = shell_->history().boxes.size();
   if (now && now != cockpitBefore_) {
     ++stats_.games;
     if (now->hardMode) ++stats_.hardGames;
@@ -832,11 +829,7 @@ bool Monkey::afterAction() {
 bool Monkey::checkMirror() {
   Program& p = shell_->program();
   for (Window w : kAllWindows) {
-    const Control* form = nullptr;
-    if (w == Window::StartScreen && p.form3) form = &p.form3->Form;
-    if (w == Window::Cockpit && p.cockpit) form = &p.cockpit->Form1;
-    if (w == Window::ControlPanel && p.form2) form = &p.form2->Form;
-    if (w == Window::About && p.about) form = &p.about->Form;
+    const Control* form = p.form(w);
     FormWindow* f = shell_->window(w);
     const bool shown = f && f->isVisible();
     if (shown != (form && form->Visible))
@@ -888,14 +881,11 @@ bool Monkey::run(Watchdog& dog) {
   static constexpr double kScales[] = {1, 0, 1.5, 2};
   for (int episode = 0; episode <= kEpisodes && !failed_; ++episode) {
     realTime_ = episode == kEpisodes;
-    options_ = ShellOptions();
-    options_.record = true;
-    options_.sound = false;
+    options_ = headlessOptions(1);  // each shell gets a seed of its own
     options_.realTime = realTime_;
     options_.answerBoxes = episode % 2 == 1;
     options_.scale = kScales[episode % 4];
-    options_.config = game::gameConfig(false);
-    if (options_.scale > 0) options_.screen = QRect(0, 0, 1920, 1080);
+    if (options_.scale == 0) options_.screen = QRect();  // the offscreen platform's screen
     newShell();
     const int actions = realTime_ ? kRealTimeActions : actionsPerEpisode_;
     if (!realTime_) tour(episode);
@@ -925,10 +915,7 @@ bool Monkey::run(Watchdog& dog) {
 }
 
 int runMonkey(int argc, char** argv) {
-  game::useOffscreenUnlessSet();
-  QApplication app(argc, argv);
-  game::setUpApplication();
-  QApplication::setQuitOnLastWindowClosed(false);
+  HeadlessApplication app(argc, argv);
   installQtGuard();
 
   uint64_t seed = 0;

@@ -13,15 +13,13 @@
 #include <cstdio>
 #include <string>
 
+#include "headless.h"
 #include "memory.h"
 #include "qt_guard.h"
 #include "shell.h"
 #include "shell_flight.h"
 
 namespace {
-
-using velorim::bench::ShellFlight;
-using velorim::game::GameShell;
 
 constexpr int64_t kSecond = 1000;
 constexpr int64_t kPaintEvery = 250;
@@ -40,21 +38,20 @@ int fail(const std::string& why) {
 
 int main(int argc, char** argv) {
   using namespace velorim;
-  game::useOffscreenUnlessSet();
-  QApplication app(argc, argv);
-  game::setUpApplication();
-  QApplication::setQuitOnLastWindowClosed(false);
-  monkey::installQtGuard();
+  using namespace velorim::support;
+  HeadlessApplication app(argc, argv);
+  installQtGuard();
   QElapsedTimer wall;
   wall.start();
 
-  GameShell shell(bench::headlessOptions(false));
-  shell.start();
-  bench::settle();
+  game::ShellOptions options = headlessOptions(1);
+  options.answerBoxes = true;
+  const std::unique_ptr<game::GameShell> started = startShell(options);
+  game::GameShell& shell = *started;
   ShellFlight flight(shell);
   if (!flight.takeOff()) return fail("the pod did not take off through the windows");
 
-  monkey::Watchdog dog("gui.soak", std::chrono::seconds(30));
+  Watchdog dog("gui.soak", std::chrono::seconds(30));
   Program& program = shell.program();
   int64_t steps = 0, paints = 0, paintedAt = 0;
   // One game second, step by step, then the supplies topped up. Every step is
@@ -81,9 +78,9 @@ int main(int argc, char** argv) {
   long firstRss = 0;
   qsizetype firstWidgets = 0;
   for (int minute = 1; minute <= kMinutes; ++minute) {
-    monkey::setContext("minute " + std::to_string(minute));
+    setContext("minute " + std::to_string(minute));
     for (int s = 0; s < 60; ++s) second();
-    bench::settle();
+    settle();
     if (!flight.flying()) return fail("the pod stopped flying at minute " + std::to_string(minute));
     const size_t view = flight.cockpit().panel.viewPixels.points().size();
     if (view != kViewPoints)
@@ -94,14 +91,14 @@ int main(int argc, char** argv) {
       return fail("the cockpit surface holds " + std::to_string(surface) + " points");
     const qsizetype widgets = QApplication::allWidgets().size();
     if (minute == 1) {
-      firstRss = bench::peakRssKb();
+      firstRss = peakRssKb();
       firstWidgets = widgets;
     } else if (widgets != firstWidgets) {
       return fail(std::to_string(widgets) + " live widgets at minute " + std::to_string(minute) +
                   ", " + std::to_string(firstWidgets) + " after the first");
     }
   }
-  const long lastRss = bench::peakRssKb();
+  const long lastRss = peakRssKb();
   const long allowedRss = static_cast<long>(firstRss * (1 + kRssGrowth));
   std::printf(
       "gui.soak: %lld s of game time in %.1f s of wall time: %lld steps synced, %lld paints\n"
@@ -113,8 +110,7 @@ int main(int argc, char** argv) {
       allowedRss, static_cast<long long>(firstWidgets),
       flight.cockpit().panel.surface.points().size(),
       flight.cockpit().panel.viewPixels.points().size());
-  if (monkey::qtComplaints() > 0)
-    return fail("Qt complained " + std::to_string(monkey::qtComplaints()) + " times");
+  if (qtComplaints() > 0) return fail("Qt complained " + std::to_string(qtComplaints()) + " times");
 #ifdef VELORIM_ASAN
   // The sanitizer holds freed memory back on purpose: resident memory says
   // nothing about the game there.

@@ -26,6 +26,121 @@ bool same(std::string_view a, const char* b) {
   return a == std::string_view(b);
 }
 
+int lineWidth(const Control& c, const Scale& s) {
+  return std::max(1, static_cast<int>(std::lround(c.LineWidth * s.factor)));
+}
+
+// Where a label's caption goes: inside the border of a bordered one.
+QRect captionRect(const QRect& r, const Control& c, const Scale& s) {
+  const int border = c.Bordered ? 2 * s.stroke() : 0;
+  return r.adjusted(border, border / 2, -border, -border / 2);
+}
+
+// --- Painting the light controls ---------------------------------------------
+
+// A sunken edge, as the lamps of the panel have.
+void paintSunkenEdge(QPainter& p, const QRect& r, int one) {
+  p.fillRect(QRect(r.left(), r.top(), r.width(), one), QColor(64, 64, 64));
+  p.fillRect(QRect(r.left(), r.top(), one, r.height()), QColor(64, 64, 64));
+  p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), QColor(236, 236, 236));
+  p.fillRect(QRect(r.right() - one + 1, r.top(), one, r.height()), QColor(236, 236, 236));
+}
+
+void paintLabel(QPainter& p, const Control& c, const Scale& s, const QFont& font, int flags) {
+  const int one = s.stroke();
+  const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
+  if (!c.Transparent) p.fillRect(r, toQColor(c.BackColor));
+  if (c.Bordered && r.width() > 2 * one && r.height() > 2 * one) paintSunkenEdge(p, r, one);
+  if (c.Caption.empty()) return;
+  p.setFont(font);
+  p.setPen(c.Enabled ? toQColor(c.ForeColor) : QColor(128, 128, 128));
+  p.drawText(captionRect(r, c, s), flags, QString::fromStdString(c.Caption));
+}
+
+void paintLine(QPainter& p, const Control& c, const Scale& s) {
+  const int one = s.stroke();
+  const int w = lineWidth(c, s);
+  const QColor color = toQColor(c.ForeColor);
+  const int x1 = s.ipx(c.X1), y1 = s.ipx(c.Y1), x2 = s.ipx(c.X2), y2 = s.ipx(c.Y2);
+  const int lo = (w - 1) / 2;  // a wide line spreads both ways from its axis
+  if (x1 == x2 || y1 == y2) {
+    const QRect r = QRect(QPoint(std::min(x1, x2) - lo, std::min(y1, y2) - lo),
+                          QPoint(std::max(x1, x2) - lo + w - 1, std::max(y1, y2) - lo + w - 1));
+    // The last pixel of a line is not drawn; a line of no length is a dot.
+    QRect body = r;
+    if (x1 == x2 && y1 != y2)
+      body.setBottom(body.bottom() - one);
+    else if (y1 == y2 && x1 != x2)
+      body.setRight(body.right() - one);
+    p.fillRect(body, color);
+    return;
+  }
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(color, w, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(QPointF(s.px(c.X1), s.px(c.Y1)), QPointF(s.px(c.X2), s.px(c.Y2)));
+  p.restore();
+}
+
+// A shape filled with its back colour inside a one-pixel border.
+void paintFramedShape(QPainter& p, const Control& c, const Scale& s) {
+  const int one = s.stroke();
+  const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
+  if (r.width() <= 0 || r.height() <= 0) return;
+  p.fillRect(r, toQColor(c.BackColor));
+  p.fillRect(QRect(r.left(), r.top(), r.width(), one), toQColor(c.ForeColor));
+  p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), toQColor(c.ForeColor));
+  p.fillRect(QRect(r.left(), r.top(), one, r.height()), toQColor(c.ForeColor));
+  p.fillRect(QRect(r.right() - one + 1, r.top(), one, r.height()), toQColor(c.ForeColor));
+}
+
+// Vertical hatching and border drawn "not merge pen": the shape shows as the
+// inverse of its colours over the black under it.
+void paintInverseHatch(QPainter& p, const Control& c, const Scale& s) {
+  const int one = s.stroke();
+  const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
+  if (r.width() <= 0 || r.height() <= 0) return;
+  p.save();
+  p.setCompositionMode(QPainter::RasterOp_NotSourceAndNotDestination);
+  const QColor fill = toQColor(c.BackColor), edge = toQColor(c.ForeColor);
+  const int pitch = std::max(2, static_cast<int>(std::lround(8 * s.factor)));
+  const QRect in = r.adjusted(one, one, -one, -one);
+  for (int x = (in.left() + pitch - 1) / pitch * pitch; x <= in.right(); x += pitch)
+    p.fillRect(QRect(x, in.top(), std::min(one, in.right() - x + 1), in.height()), fill);
+  p.fillRect(QRect(r.left(), r.top(), r.width(), one), edge);
+  p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), edge);
+  if (r.height() > 2 * one) {
+    p.fillRect(QRect(r.left(), r.top() + one, one, r.height() - 2 * one), edge);
+    if (r.width() > one)
+      p.fillRect(QRect(r.right() - one + 1, r.top() + one, one, r.height() - 2 * one), edge);
+  }
+  p.restore();
+}
+
+void smoothPictures(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+void paintBadgeImage(QPainter& p, const Control& c, const Scale& s) {
+  p.save();
+  smoothPictures(p);
+  look::paintBadge(p, QRectF(s.rect(c.Left, c.Top, c.Width, c.Height)), c.Value == 1);
+  p.restore();
+}
+
+void paintProgramIcon(QPainter& p, const Control& c, const Scale& s) {
+  const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
+  p.save();
+  smoothPictures(p);
+  const int side = std::min(r.width(), r.height());
+  const qreal dpr = p.device()->devicePixelRatioF();
+  QImage icon = look::icon(static_cast<int>(std::lround(side * dpr)));
+  icon.setDevicePixelRatio(dpr);
+  p.drawImage(QRect(r.topLeft(), QSize(side, side)), icon);
+  p.restore();
+}
+
 // Backgrounds are costly to paint and the same from game to game: one cache.
 QHash<QString, QPixmap>& backgroundCache() {
   static QHash<QString, QPixmap> cache;
@@ -34,8 +149,8 @@ QHash<QString, QPixmap>& backgroundCache() {
 
 }  // namespace
 
-FormWindow::FormWindow(GameShell& shell, Window id, Control& form, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), shell_(shell), id_(id), form_(&form) {
+FormWindow::FormWindow(GameShell& shell, Control& form, const WindowLook& look)
+    : QWidget(nullptr, look.flags), shell_(shell), look_(look), form_(&form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
@@ -45,11 +160,11 @@ FormWindow::FormWindow(GameShell& shell, Window id, Control& form, Qt::WindowFla
 
 FormWindow::~FormWindow() = default;
 
-void FormWindow::add(Control& c, ItemOptions options) {
+void FormWindow::add(Control& c, ControlLook look) {
   Item item;
   item.live = &c;
-  item.options = options;
-  const Window win = id_;
+  item.look = look;
+  const Window win = id();
   GameShell* shell = &shell_;
   const char* name = c.name;
   const int index = c.index;
@@ -91,16 +206,10 @@ void FormWindow::addView(Control& picture, Control& image, Control& overlay,
   view_ = new ViewWidget(this, earth);
   view_->setObjectName(QString::fromLatin1(picture.name));
   GameShell* shell = &shell_;
-  const Window win = id_;
+  const Window win = id();
   const char* name = picture.name;
   connect(view_, &ViewWidget::clicked, this,
           [shell, win, name] { shell->dispatch(Event::click(win, name)); });
-}
-
-void FormWindow::setBackground(std::function<void(QPainter&)> paint, const QString& cacheKey) {
-  paintBackground_ = std::move(paint);
-  backgroundKey_ = cacheKey;
-  background_ = QPixmap();
 }
 
 // --- Sync -------------------------------------------------------------------
@@ -132,7 +241,7 @@ void FormWindow::syncForm() {
   if (!before || f.Left != before->Left || f.Top != before->Top || f.Width != before->Width ||
       f.Height != before->Height) {
     const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(0, 30);
-    move(shell_.placeOf(id_, f, frame));
+    move(shell_.placeOf(id(), f, frame));
   }
   if (!before || f.Enabled != before->Enabled) {
     // The window keeps its looks while it takes no input, as a disabled form does.
@@ -144,9 +253,7 @@ void FormWindow::syncForm() {
   const bool first = formFirst_;
   formFirst_ = false;
   if (f.Visible != isVisible()) setVisible(f.Visible);
-  // The cockpit opens with the focus on the window, not on its first button:
-  // a space bar pressed before anything else belongs to the engine.
-  if (first && id_ == Window::Cockpit) setFocus(Qt::OtherFocusReason);
+  if (first && look_.focusOnOpen) setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::showItem(Item& item) {
@@ -155,11 +262,11 @@ void FormWindow::showItem(Item& item) {
   const Scale& s = shell_.scale();
   if (item.widget) {
     if (auto* b = qobject_cast<GameButton*>(item.widget))
-      b->show(c, before, s);
+      b->showControl(c, before, s);
     else if (auto* x = qobject_cast<GameCheckBox*>(item.widget))
-      x->show(c, before, s);
+      x->showControl(c, before, s);
     else if (auto* l = qobject_cast<LogBox*>(item.widget))
-      l->show(c, before, s);
+      l->showControl(c, before, s);
     item.shown = c;
     item.firstShow = false;
     return;
@@ -179,46 +286,15 @@ void FormWindow::layOut(Item& item) {
   const Scale& s = shell_.scale();
   switch (c.kind) {
     case ControlKind::Line: {
-      const int w = std::max(1, static_cast<int>(std::lround(c.LineWidth * s.factor)));
+      const int w = lineWidth(c, s);
       const QPoint a(s.ipx(c.X1), s.ipx(c.Y1)), b(s.ipx(c.X2), s.ipx(c.Y2));
       item.area = QRect(a, b).normalized().adjusted(-w - 1, -w - 1, w + 1, w + 1);
       item.hit = QRect();
       return;
     }
-    case ControlKind::Label: {
-      item.area = s.rect(c.Left, c.Top, c.Width, c.Height);
-      const QString text = QString::fromStdString(c.Caption);
-      const int border = c.Bordered ? 2 * s.stroke() : 0;
-      const QRect inner = item.area.adjusted(border, border / 2, -border, -border / 2);
-      int align = c.Alignment == Align::Center  ? Qt::AlignHCenter
-                  : c.Alignment == Align::Right ? Qt::AlignRight
-                                                : Qt::AlignLeft;
-      // Lamps show their caption in the middle; plain labels start at the top.
-      align |= c.Bordered || same(c.name, "SSPanel13") ? Qt::AlignVCenter : Qt::AlignTop;
-      QFont f = gameFont(c.font, s);
-      if (item.options.autoSize) {
-        item.flags = align | Qt::TextSingleLine | Qt::TextDontClip;
-        const QRect br = QFontMetrics(f).boundingRect(item.area, item.flags, text);
-        item.hit = text.isEmpty() ? item.area : br;
-        item.area = item.area.united(br);
-      } else {
-        item.flags = align | Qt::TextWordWrap;
-        // Smaller type rather than a clipped caption: one line may use the
-        // whole label, more lines must fit in it.
-        while (!text.isEmpty() && f.pixelSize() > 6) {
-          const QFontMetrics fm(f);
-          const QRect br = fm.boundingRect(inner, item.flags, text);
-          if (br.width() <= inner.width() && br.height() <= std::max(inner.height(), fm.height()))
-            break;
-          f.setPixelSize(f.pixelSize() - 1);
-        }
-        item.hit = item.area;
-        const QRect br = QFontMetrics(f).boundingRect(inner, item.flags, text);
-        item.area = item.area.united(br);
-      }
-      item.font = f;
+    case ControlKind::Label:
+      layOutLabel(item);
       return;
-    }
     default:
       item.area = s.rect(c.Left, c.Top, c.Width, c.Height);
       // The manoeuvre-fuel bar draws its border one pixel around the outside too.
@@ -226,6 +302,42 @@ void FormWindow::layOut(Item& item) {
       item.hit = s.rect(c.Left, c.Top, c.Width, c.Height);
       return;
   }
+}
+
+// The caption's font and layout: an auto-size label grows to its text; any
+// other label keeps its box and gets smaller type rather than a clipped caption.
+void FormWindow::layOutLabel(Item& item) {
+  const Control& c = item.shown;
+  const Scale& s = shell_.scale();
+  item.area = s.rect(c.Left, c.Top, c.Width, c.Height);
+  const QString text = QString::fromStdString(c.Caption);
+  const QRect inner = captionRect(item.area, c, s);
+  int align = c.Alignment == Align::Center  ? Qt::AlignHCenter
+              : c.Alignment == Align::Right ? Qt::AlignRight
+                                            : Qt::AlignLeft;
+  // Lamps show their caption in the middle; plain labels start at the top.
+  align |= c.Bordered || item.look.painter == Painter::Lamp ? Qt::AlignVCenter : Qt::AlignTop;
+  QFont f = gameFont(c.font, s);
+  if (item.look.autoSize) {
+    item.flags = align | Qt::TextSingleLine | Qt::TextDontClip;
+    const QRect br = QFontMetrics(f).boundingRect(item.area, item.flags, text);
+    item.hit = text.isEmpty() ? item.area : br;
+    item.area = item.area.united(br);
+  } else {
+    item.flags = align | Qt::TextWordWrap;
+    // One line may use the whole label, more lines must fit in it.
+    while (!text.isEmpty() && f.pixelSize() > 6) {
+      const QFontMetrics fm(f);
+      const QRect br = fm.boundingRect(inner, item.flags, text);
+      if (br.width() <= inner.width() && br.height() <= std::max(inner.height(), fm.height()))
+        break;
+      f.setPixelSize(f.pixelSize() - 1);
+    }
+    item.hit = item.area;
+    const QRect br = QFontMetrics(f).boundingRect(inner, item.flags, text);
+    item.area = item.area.united(br);
+  }
+  item.font = f;
 }
 
 void FormWindow::syncSurface() {
@@ -269,7 +381,7 @@ void FormWindow::ensureBackground() {
 void FormWindow::makeBackground(const QSize& pixels, qreal dpr) {
   if (!background_.isNull() && background_.size() == pixels) return;
   const QString key = QStringLiteral("%1/%2x%3/%4/%5")
-                          .arg(backgroundKey_)
+                          .arg(QLatin1String(look_.backgroundKey))
                           .arg(pixels.width())
                           .arg(pixels.height())
                           .arg(dpr)
@@ -283,16 +395,16 @@ void FormWindow::makeBackground(const QSize& pixels, qreal dpr) {
   QPixmap pm(pixels);
   pm.setDevicePixelRatio(dpr);
   pm.fill(toQColor(formShown_.BackColor));
-  if (paintBackground_) {
+  if (look_.paintBackground) {
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double k = shell_.scale().factor / TwipsPerPixel;
     p.scale(k, k);
-    paintBackground_(p);
+    look_.paintBackground(p);
   }
-  if (!backgroundKey_.isEmpty()) cache.insert(key, pm);
+  cache.insert(key, pm);
   background_ = pm;
 }
 
@@ -313,99 +425,32 @@ void FormWindow::paintEvent(QPaintEvent* e) {
 void FormWindow::paintItem(QPainter& p, const Item& item) const {
   const Control& c = item.shown;
   const Scale& s = shell_.scale();
-  const int one = s.stroke();
+  switch (item.look.painter) {
+    case Painter::InverseHatch:
+      paintInverseHatch(p, c, s);
+      return;
+    case Painter::Badge:
+      paintBadgeImage(p, c, s);
+      return;
+    case Painter::ProgramIcon:
+      paintProgramIcon(p, c, s);
+      return;
+    case Painter::ByKind:
+    case Painter::Lamp:
+      break;
+  }
   switch (c.kind) {
-    case ControlKind::Label: {
-      const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
-      if (!c.Transparent) p.fillRect(r, toQColor(c.BackColor));
-      if (c.Bordered && r.width() > 2 * one && r.height() > 2 * one) {
-        // A sunken edge, as the lamps of the panel have.
-        p.fillRect(QRect(r.left(), r.top(), r.width(), one), QColor(64, 64, 64));
-        p.fillRect(QRect(r.left(), r.top(), one, r.height()), QColor(64, 64, 64));
-        p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), QColor(236, 236, 236));
-        p.fillRect(QRect(r.right() - one + 1, r.top(), one, r.height()), QColor(236, 236, 236));
-      }
-      if (c.Caption.empty()) return;
-      const int border = c.Bordered ? 2 * one : 0;
-      p.setFont(item.font);
-      p.setPen(c.Enabled ? toQColor(c.ForeColor) : QColor(128, 128, 128));
-      p.drawText(r.adjusted(border, border / 2, -border, -border / 2), item.flags,
-                 QString::fromStdString(c.Caption));
+    case ControlKind::Label:
+      paintLabel(p, c, s, item.font, item.flags);
       return;
-    }
-    case ControlKind::Line: {
-      const int w = std::max(1, static_cast<int>(std::lround(c.LineWidth * s.factor)));
-      const QColor color = toQColor(c.ForeColor);
-      const int x1 = s.ipx(c.X1), y1 = s.ipx(c.Y1), x2 = s.ipx(c.X2), y2 = s.ipx(c.Y2);
-      const int lo = (w - 1) / 2;  // a wide line spreads both ways from its axis
-      if (x1 == x2 || y1 == y2) {
-        const QRect r = QRect(QPoint(std::min(x1, x2) - lo, std::min(y1, y2) - lo),
-                              QPoint(std::max(x1, x2) - lo + w - 1, std::max(y1, y2) - lo + w - 1));
-        // The last pixel of a line is not drawn; a line of no length is a dot.
-        QRect body = r;
-        if (x1 == x2 && y1 != y2)
-          body.setBottom(body.bottom() - one);
-        else if (y1 == y2 && x1 != x2)
-          body.setRight(body.right() - one);
-        p.fillRect(body, color);
-        return;
-      }
-      p.save();
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setPen(QPen(color, w, Qt::SolidLine, Qt::FlatCap));
-      p.drawLine(QPointF(s.px(c.X1), s.px(c.Y1)), QPointF(s.px(c.X2), s.px(c.Y2)));
-      p.restore();
+    case ControlKind::Line:
+      paintLine(p, c, s);
       return;
-    }
-    case ControlKind::Shape: {
-      const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
-      if (r.width() <= 0 || r.height() <= 0) return;
-      if (same(c.name, "CMed1")) {
-        // Vertical hatching and border drawn "not merge pen": the bar shows as
-        // the inverse of its colours over the black gauge under it.
-        p.save();
-        p.setCompositionMode(QPainter::RasterOp_NotSourceAndNotDestination);
-        const QColor fill = toQColor(c.BackColor), edge = toQColor(c.ForeColor);
-        const int pitch = std::max(2, static_cast<int>(std::lround(8 * s.factor)));
-        const QRect in = r.adjusted(one, one, -one, -one);
-        for (int x = (in.left() + pitch - 1) / pitch * pitch; x <= in.right(); x += pitch)
-          p.fillRect(QRect(x, in.top(), std::min(one, in.right() - x + 1), in.height()), fill);
-        p.fillRect(QRect(r.left(), r.top(), r.width(), one), edge);
-        p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), edge);
-        if (r.height() > 2 * one) {
-          p.fillRect(QRect(r.left(), r.top() + one, one, r.height() - 2 * one), edge);
-          if (r.width() > one)
-            p.fillRect(QRect(r.right() - one + 1, r.top() + one, one, r.height() - 2 * one), edge);
-        }
-        p.restore();
-        return;
-      }
-      p.fillRect(r, toQColor(c.BackColor));
-      p.fillRect(QRect(r.left(), r.top(), r.width(), one), toQColor(c.ForeColor));
-      p.fillRect(QRect(r.left(), r.bottom() - one + 1, r.width(), one), toQColor(c.ForeColor));
-      p.fillRect(QRect(r.left(), r.top(), one, r.height()), toQColor(c.ForeColor));
-      p.fillRect(QRect(r.right() - one + 1, r.top(), one, r.height()), toQColor(c.ForeColor));
+    case ControlKind::Shape:
+      paintFramedShape(p, c, s);
       return;
-    }
-    case ControlKind::Image: {
-      const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
-      p.save();
-      p.setRenderHint(QPainter::Antialiasing);
-      p.setRenderHint(QPainter::SmoothPixmapTransform);
-      if (same(c.name, "Image1")) {
-        look::paintBadge(p, QRectF(r), c.Value == 1);
-      } else if (same(c.name, "img1")) {
-        const int side = std::min(r.width(), r.height());
-        const qreal dpr = p.device()->devicePixelRatioF();
-        QImage icon = look::icon(static_cast<int>(std::lround(side * dpr)));
-        icon.setDevicePixelRatio(dpr);
-        p.drawImage(QRect(r.topLeft(), QSize(side, side)), icon);
-      }
-      p.restore();
-      return;
-    }
     default:
-      return;
+      return;  // an image without a picture of its own shows nothing
   }
 }
 
@@ -431,8 +476,8 @@ void FormWindow::mouseMoveEvent(QMouseEvent* e) {
     cursor_ = shape;
     setCursor(shape);
   }
-  if (mouseMoves_)
-    shell_.dispatch(c ? Event::mouseMove(id_, c->name, c->index) : Event::mouseMove(id_));
+  if (look_.mouseMovesToGame)
+    shell_.dispatch(c ? Event::mouseMove(id(), c->name, c->index) : Event::mouseMove(id()));
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
@@ -446,28 +491,29 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
   pressed_ = -2;
   if (i != was) return;
   if (i < 0) {
-    shell_.dispatch(Event::click(id_));
+    shell_.dispatch(Event::click(id()));
   } else {
     const Control& c = items_[static_cast<size_t>(i)].shown;
-    shell_.dispatch(Event::click(id_, c.name, c.index));
+    shell_.dispatch(Event::click(id(), c.name, c.index));
   }
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {
   // The game closes its windows itself; the desktop's close request is
-  // passed on where the window has a close box, or quits from the start screen.
+  // passed on where the window has a close box, or clicks the control that
+  // stands for it (the start screen's "Sai do jogo").
   e->ignore();
-  if (id_ == Window::About)
-    shell_.dispatch(Event::close(id_));
-  else if (id_ == Window::StartScreen)
-    shell_.dispatch(Event::click(id_, "Command2"));
+  if (look_.closeBox)
+    shell_.dispatch(Event::close(id()));
+  else if (look_.closeClicks)
+    shell_.dispatch(Event::click(id(), look_.closeClicks));
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-  // The about box's OK is its default and cancel button.
-  if (id_ == Window::About &&
+  // The default button is the cancel button too.
+  if (look_.defaultButton &&
       (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)) {
-    shell_.dispatch(Event::click(id_, "cmdOK"));
+    shell_.dispatch(Event::click(id(), look_.defaultButton));
     return;
   }
   QWidget::keyPressEvent(e);

@@ -6,10 +6,10 @@
 // only what changed.
 #include <QPixmap>
 #include <QWidget>
-#include <functional>
 #include <string_view>
 #include <vector>
 
+#include "look_table.h"
 #include "panel/control.h"
 #include "panel/surface.h"
 #include "scale.h"
@@ -20,19 +20,16 @@ namespace velorim::game {
 class GameShell;
 class ViewWidget;
 
-struct ItemOptions {
-  bool autoSize = false;  // the label grows to its text instead of wrapping
-};
-
 class FormWindow : public QWidget {
   Q_OBJECT
  public:
-  FormWindow(GameShell& shell, Window id, Control& form, Qt::WindowFlags flags);
+  // The window `form` with its look; its controls come with add().
+  FormWindow(GameShell& shell, Control& form, const WindowLook& look);
   ~FormWindow() override;
 
-  Window id() const { return id_; }
+  Window id() const { return look_.id; }
   // Controls in z-order: painted ones in this order, real ones above them.
-  void add(Control& c, ItemOptions options = {});
+  void add(Control& c, ControlLook look = {});
   // The external view with the two controls inside it and its star pixels.
   void addView(Control& picture, Control& image, Control& overlay, const ViewSurface& stars,
                const QImage& earth);
@@ -42,11 +39,6 @@ class FormWindow : public QWidget {
     canvas_ = QPixmap();  // a new surface starts on a clean background
     surfaceRevision_ = 0;
   }
-  // The background picture, painted in twips; cached at the window's size.
-  void setBackground(std::function<void(QPainter&)> paint, const QString& cacheKey);
-  // Mouse moves over the window and its light controls go to the game.
-  void setMouseMovesToGame(bool on) { mouseMoves_ = on; }
-
   // Shows what changed since the last call. `placed` tells whether the window
   // already has its screen position.
   void sync();
@@ -69,7 +61,7 @@ class FormWindow : public QWidget {
   struct Item {
     Control* live = nullptr;
     Control shown;
-    ItemOptions options;
+    ControlLook look;
     QWidget* widget = nullptr;  // null: painted by the window
     QRect area;                 // what painting it may touch
     QRect hit;                  // where it takes the mouse
@@ -80,6 +72,7 @@ class FormWindow : public QWidget {
 
   void showItem(Item& item);
   void layOut(Item& item);
+  void layOutLabel(Item& item);
   void paintItem(QPainter& p, const Item& item) const;
   void syncForm();
   void syncSurface();
@@ -92,7 +85,7 @@ class FormWindow : public QWidget {
   const Item* find(std::string_view name, int index) const;
 
   GameShell& shell_;
-  Window id_;
+  const WindowLook& look_;
   Control* form_;
   Control formShown_;
   bool formFirst_ = true;
@@ -107,14 +100,11 @@ class FormWindow : public QWidget {
   const CockpitSurface* surface_ = nullptr;
   uint64_t surfaceRevision_ = 0;  // what the canvas shows of the surface
 
-  std::function<void(QPainter&)> paintBackground_;
-  QString backgroundKey_;
   QPixmap background_;  // the artwork, shared between windows of one size
   QPixmap canvas_;      // this window's background with the points plotted on it
 
   QWidget* blocker_ = nullptr;  // takes the mouse while the window is disabled
-  bool mouseMoves_ = false;
-  int pressed_ = -2;  // item under a pressed button; -1 the background, -2 none
+  int pressed_ = -2;            // item under a pressed button; -1 the background, -2 none
   Qt::CursorShape cursor_ = Qt::ArrowCursor;
 };
 

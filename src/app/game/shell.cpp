@@ -16,6 +16,7 @@
 #include "form_window.h"
 #include "keys.h"
 #include "look.h"
+#include "look_table.h"
 #include "widgets.h"
 #include "windows.h"
 
@@ -38,16 +39,13 @@ const QSizeF kCockpitTwips(9570, 7140);
 
 // --- QtPlatform -------------------------------------------------------------
 
-QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
-    : shell_(shell), options_(options) {
+QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options) : shell_(shell) {
   if (options.sound) player_ = std::make_unique<audio::SoundPlayer>();
 }
 
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIcon icon) {
-  if (options_.record || options_.answerBoxes) RecordingPlatform::messageBox(title, text, icon);
-  if (options_.answerBoxes) return;
   // The player sees the state that led to the box while it is up.
   shell_.sync();
   QMessageBox box(shell_.topWindow());
@@ -77,23 +75,18 @@ void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIc
 }
 
 void QtPlatform::playSound(std::string_view name) {
-  if (options_.record) RecordingPlatform::playSound(name);
   if (player_) player_->play(name);
 }
 
 void QtPlatform::focus(FocusTarget target) {
-  if (options_.record) RecordingPlatform::focus(target);
   shell_.requestFocus(target);
 }
 
 void QtPlatform::setScreenPointer(ScreenPointer p) {
-  RecordingPlatform::setScreenPointer(p);
   shell_.setHourglass(p == ScreenPointer::Hourglass);
 }
 
 int QtPlatform::openAddress(std::string_view address) {
-  if (options_.record || options_.answerBoxes) RecordingPlatform::openAddress(address);
-  if (options_.answerBoxes) return openResult;
   // Shell-style results: above 32 is success; 31 is "no program for it".
   constexpr int kOpened = 42, kNoAssociation = 31;
   const QUrl url(qs(address), QUrl::StrictMode);
@@ -104,7 +97,6 @@ int QtPlatform::openAddress(std::string_view address) {
 }
 
 ScreenSize QtPlatform::screenSize() const {
-  if (options_.scriptScreen) return RecordingPlatform::screenSize();
   return shell_.screenTwips();
 }
 
@@ -119,12 +111,22 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
   scale_.factor =
       options_.scale > 0 ? options_.scale : pickScale(screen_.size(), kCockpitTwips, kFrameGuess);
 
-  platform_ = std::make_unique<QtPlatform>(*this, options_);
+  qtPlatform_ = std::make_unique<QtPlatform>(*this, options_);
+  Platform* platform = qtPlatform_.get();
+  if (options_.answerBoxes) {
+    answering_ = std::make_unique<AnsweringPlatform>(*platform);
+    platform = answering_.get();
+  }
+  if (options_.record || options_.scriptScreen) {
+    recording_ = std::make_unique<RecordingPlatform>(platform);
+    recording_->ownScreen = options_.scriptScreen;
+    platform = recording_.get();
+  }
   uint64_t seed = options_.seed;
   if (seed == 0)
     seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
   program_ =
-      std::make_unique<Program>(*platform_, std::make_unique<SeededRandom>(seed), options_.config);
+      std::make_unique<Program>(*platform, std::make_unique<SeededRandom>(seed), options_.config);
 
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
@@ -139,6 +141,11 @@ GameShell::~GameShell() {
   timer_.stop();
   for (size_t i = 0; i < slots_.size(); ++i) delete slots_[i].window;
   if (hourglass_) QGuiApplication::restoreOverrideCursor();
+}
+
+RecordingPlatform& GameShell::history() {
+  if (!recording_) qFatal("GameShell::history: the shell was made without `record`");
+  return *recording_;
 }
 
 void GameShell::start() {
@@ -253,46 +260,26 @@ void GameShell::syncSlot(Window w, GameWindow* core) {
   if (!core) return;
   if (!slot.window) {
     if (!core->form().Visible) return;
-    slot.window = create(w);
+    slot.window = create(*core);
     slot.core = core;
   }
   slot.window->sync();
 }
 
-FormWindow* GameShell::create(Window w) {
-  Program& p = *program_;
-  FormWindow* win = nullptr;
-  switch (w) {
-    case Window::StartScreen:
-      win = makeStartScreen(*this, *p.form3);
-      break;
-    case Window::Cockpit:
-      win = makeCockpit(*this, *p.cockpit);
-      break;
-    case Window::ControlPanel:
-      win = makeControlPanel(*this, *p.form2);
-      break;
-    case Window::About:
-      win = makeAbout(*this, *p.about);
-      break;
-  }
-  // The control panel stays over the cockpit and the about box over the
-  // panel, without taking a place in the task bar. Under X, Qt makes them
-  // dialogs of the game's window group, which keeps them over all its
-  // windows: a window made transient for one window is placed by some window
-  // managers by rules of their own (Weston's, under XWayland), not where the
-  // game puts it.
-  auto keepOver = [win](FormWindow* owner) {
-    if (!owner || QGuiApplication::platformName() == QLatin1String("xcb")) return;
-    win->winId();
-    owner->winId();
-    win->windowHandle()->setTransientParent(owner->windowHandle());
-  };
-  if (w == Window::ControlPanel) keepOver(window(Window::Cockpit));
-  if (w == Window::About) {
-    keepOver(window(Window::ControlPanel));
-    win->setWindowModality(Qt::ApplicationModal);
-  }
+FormWindow* GameShell::create(GameWindow& core) {
+  FormWindow* win = makeWindow(*this, core);
+  const WindowLook& look = windowLook(core.id());
+  // Under X, Qt makes the dialogs of the look table dialogs of the game's
+  // window group, which keeps them over all its windows: a window made
+  // transient for one window is placed by some window managers by rules of
+  // their own (Weston's, under XWayland), not where the game puts it.
+  if (look.keptOver && QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (FormWindow* owner = window(*look.keptOver)) {
+      win->winId();
+      owner->winId();
+      win->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+  if (look.modal) win->setWindowModality(Qt::ApplicationModal);
   return win;
 }
 
@@ -319,13 +306,14 @@ ScreenSize GameShell::screenTwips() const {
 QPoint GameShell::placeOf(Window w, const Control& form, const QSize& frame) const {
   QPoint at(screen_.x() + scale_.ipx(form.Left), screen_.y() + scale_.ipx(form.Top));
   if (options_.scriptScreen) return at;
-  // The control panel opens at its place on the cockpit, wherever the player
-  // has moved the cockpit since.
-  const FormWindow* cockpit = window(Window::Cockpit);
-  if (w == Window::ControlPanel && cockpit && program_->cockpit) {
-    const Control& f1 = program_->cockpit->Form1;
-    at += cockpit->pos() -
-          QPoint(screen_.x() + scale_.ipx(f1.Left), screen_.y() + scale_.ipx(f1.Top));
+  // A window placed on another (the control panel on the cockpit) opens at
+  // its place there, wherever the player has moved the other since.
+  if (const std::optional<Window> on = windowLook(w).placedOn) {
+    const FormWindow* under = window(*on);
+    const Control* form = program_->form(*on);
+    if (under && form)
+      at += under->pos() -
+            QPoint(screen_.x() + scale_.ipx(form->Left), screen_.y() + scale_.ipx(form->Top));
   }
   // The whole window, frame included, stays on the desktop.
   at.setX(

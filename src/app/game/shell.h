@@ -37,9 +37,10 @@ struct ShellOptions {
   QRect screen;  // the desktop area to use; empty: the primary screen's available area
 };
 
-// The machine services the core asks for, done with Qt. It derives from the
-// recording platform so that tools can read back what the game asked for.
-class QtPlatform : public RecordingPlatform {
+// The machine services the core asks for, done with Qt: real boxes, sounds,
+// focus, the pointer and the desktop's links. Tools and tests that want a
+// record of them, or boxes answered at once, get wrappers around it.
+class QtPlatform : public Platform {
  public:
   QtPlatform(GameShell& shell, const ShellOptions& options);
   ~QtPlatform() override;
@@ -52,7 +53,6 @@ class QtPlatform : public RecordingPlatform {
 
  private:
   GameShell& shell_;
-  ShellOptions options_;
   std::unique_ptr<audio::SoundPlayer> player_;
 };
 
@@ -66,7 +66,9 @@ class GameShell : public QObject {
   void start();
 
   Program& program() { return *program_; }
-  QtPlatform& platform() { return *platform_; }
+  // What the game asked for (boxes, sounds, focus, links), with `record` or
+  // `scriptScreen` set.
+  RecordingPlatform& history();
   const Scale& scale() const { return scale_; }
   const ShellOptions& options() const { return options_; }
 
@@ -122,14 +124,17 @@ class GameShell : public QObject {
   void arm();
   void onTimer();
   void syncSlot(Window w, GameWindow* core);
-  FormWindow* create(Window w);
+  FormWindow* create(GameWindow& core);
   void drop(Window w);
   void prewarm();
 
   ShellOptions options_;
   QRect screen_;
   Scale scale_;
-  std::unique_ptr<QtPlatform> platform_;
+  // The platform the game talks to: Qt's, answered and recorded as asked.
+  std::unique_ptr<QtPlatform> qtPlatform_;
+  std::unique_ptr<AnsweringPlatform> answering_;
+  std::unique_ptr<RecordingPlatform> recording_;
   std::unique_ptr<Program> program_;
   std::array<Slot, kWindowCount> slots_{};
   QTimer timer_;

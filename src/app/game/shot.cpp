@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
     return true;
   };
   const auto outcome =
-      velorim::sim::runScriptOn(shell.program(), shell.platform(), *lines,
+      velorim::sim::runScriptOn(shell.program(), shell.history(), *lines,
                                 velorim::sim::scriptName(scriptPath), std::cout, std::cerr, shot);
   const QString last = scriptPath == "-"
                            ? QStringLiteral("final")

@@ -58,7 +58,7 @@ QFont fittedFont(const Control& c, const Scale& scale, const QString& text, int 
 
 // --- GameButton -------------------------------------------------------------
 
-void GameButton::show(const Control& c, const Control* before, const Scale& scale) {
+void GameButton::showControl(const Control& c, const Control* before, const Scale& scale) {
   showCommon(this, c, before, scale);
   const QString text = QString::fromStdString(c.Caption);
   if (!before || c.Caption != before->Caption) setText(text);
@@ -82,7 +82,7 @@ GameCheckBox::GameCheckBox(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void GameCheckBox::show(const Control& c, const Control* before, const Scale& scale) {
+void GameCheckBox::showControl(const Control& c, const Control* before, const Scale& scale) {
   scale_ = scale;
   showCommon(this, c, before, scale);
   if (!before || c.Value != before->Value) {
@@ -155,7 +155,7 @@ LogBox::LogBox(QWidget* parent) : QPlainTextEdit(parent) {
   setFrameShadow(QFrame::Sunken);
 }
 
-void LogBox::show(const Control& c, const Control* before, const Scale& scale) {
+void LogBox::showControl(const Control& c, const Control* before, const Scale& scale) {
   showCommon(this, c, before, scale);
   if (!before || c.MousePointer != before->MousePointer)
     viewport()->setCursor(c.MousePointer == Pointer::Hand ? Qt::PointingHandCursor

@@ -21,7 +21,9 @@ class GameButton : public QPushButton {
   Q_OBJECT
  public:
   explicit GameButton(QWidget* parent) : QPushButton(parent) {}
-  void show(const Control& c, const Control* before, const Scale& scale);
+  // Shows `c`; `before` is the copy shown last time (null the first time),
+  // so that only what changed is touched.
+  void showControl(const Control& c, const Control* before, const Scale& scale);
 };
 
 // A check box drawn at the window's scale (the toolkit's indicator would not grow).
@@ -29,7 +31,7 @@ class GameCheckBox : public QAbstractButton {
   Q_OBJECT
  public:
   explicit GameCheckBox(QWidget* parent);
-  void show(const Control& c, const Control* before, const Scale& scale);
+  void showControl(const Control& c, const Control* before, const Scale& scale);
   // Shows the mark as last synced: the toolkit toggles it on a click that
   // the game may refuse.
   void showSynced();
@@ -49,7 +51,7 @@ class LogBox : public QPlainTextEdit {
   Q_OBJECT
  public:
   explicit LogBox(QWidget* parent);
-  void show(const Control& c, const Control* before, const Scale& scale);
+  void showControl(const Control& c, const Control* before, const Scale& scale);
 };
 
 // The external view Picture1: black, the Earth image, the star pixels and the

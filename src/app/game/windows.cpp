@@ -9,37 +9,10 @@
 
 #include "form_window.h"
 #include "look.h"
+#include "look_table.h"
 #include "shell.h"
 
 namespace velorim::game {
-
-namespace {
-
-constexpr Qt::WindowFlags kFixedNoButtons =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-// The control panel and the about box are dialogs rather than tool windows:
-// Qt restacks a tool window before it maps it, and Weston's X window manager
-// answers that by moving the window, and places utility windows by rules of
-// its own. GameShell::create() keeps them over the game's windows.
-
-// The system colours of the about box's bands and edges.
-const QColor kButtonFace(225, 225, 225);
-const QColor kButtonShadow(160, 160, 160);
-const QColor kButtonHighlight(255, 255, 255);
-
-void paintAboutBackground(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  // shpAbout(0) along the bottom, shpAbout(1) down the left side.
-  p.fillRect(QRectF(15, 4575, 5550, 645), kButtonFace);
-  p.fillRect(QRectF(-60, -45, 825, 4665), kButtonFace);
-  // lneShad(0) and lneHigh(0): the etched top edge of the bottom band;
-  // lneShad(1): the edge of the left band.
-  p.fillRect(QRectF(-15, 4590, 5550, 15), kButtonShadow);
-  p.fillRect(QRectF(-15, 4605, 5550, 15), kButtonHighlight);
-  p.fillRect(QRectF(750, -255, 15, 4845), kButtonShadow);
-}
-
-}  // namespace
 
 namespace {
 
@@ -76,54 +49,19 @@ std::shared_future<QImage> prepareEarth(double factor, qreal dpr) {
   return earthFuture(earthSize(factor, dpr), std::launch::async);
 }
 
-FormWindow* makeStartScreen(GameShell& shell, StartScreen& f) {
-  auto* w = new FormWindow(shell, Window::StartScreen, f.Form, kFixedNoButtons);
-  w->setBackground(look::paintStartScreen, QStringLiteral("start"));
-  w->add(f.Command1);
-  w->add(f.Check1);
-  w->add(f.Command2);
-  return w;
-}
-
-FormWindow* makeCockpit(GameShell& shell, Cockpit& c) {
-  // The cockpit is in the task bar: while a game runs it is the game's only
-  // window, and a player must be able to find it there.
-  auto* w = new FormWindow(shell, Window::Cockpit, c.Form1, kFixedNoButtons);
-  w->setBackground(look::paintCockpit, QStringLiteral("cockpit"));
-  Panel& p = c.panel;
-  p.forEach([&](Control& ctl) {
-    if (&ctl == &p.Picture1 || &ctl == &p.Image6 || &ctl == &p.Shape1) return;
-    w->add(ctl);
+FormWindow* makeWindow(GameShell& shell, GameWindow& core) {
+  const WindowLook& look = windowLook(core.id());
+  auto* w = new FormWindow(shell, core.form(), look);
+  const ViewParts view = look.view ? look.view(core) : ViewParts{};
+  core.forEach([&](Control& c) {
+    // The view shows the controls inside it itself.
+    if (&c == view.picture || &c == view.image || &c == view.overlay) return;
+    w->add(c, controlLook(core.id(), c));
   });
-  w->addView(p.Picture1, p.Image6, p.Shape1, p.viewPixels,
-             earthForScale(shell.scale().factor, w->devicePixelRatioF()));
-  w->setSurface(&p.surface);
-  return w;
-}
-
-FormWindow* makeControlPanel(GameShell& shell, ControlPanel& f) {
-  auto* w = new FormWindow(shell, Window::ControlPanel, f.Form,
-                           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  w->setBackground(look::paintControlPanel, QStringLiteral("panel"));
-  w->add(f.Image1);
-  w->add(f.Command2);
-  w->add(f.Command3);
-  w->add(f.Check1);
-  w->setMouseMovesToGame(true);
-  return w;
-}
-
-FormWindow* makeAbout(GameShell& shell, AboutBox& a) {
-  auto* w = new FormWindow(
-      shell, Window::About, a.Form,
-      Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  w->setBackground(paintAboutBackground, QStringLiteral("about"));
-  w->add(a.img1);
-  w->add(a.lblApp, {.autoSize = true});
-  for (Control& l : a.Label1) w->add(l, {.autoSize = l.index != 1 && l.index != 7});
-  for (Control& l : a.lblWeb) w->add(l, {.autoSize = true});
-  w->add(a.cmdOK);
-  w->setMouseMovesToGame(true);
+  if (view.picture)
+    w->addView(*view.picture, *view.image, *view.overlay, *view.stars,
+               earthForScale(shell.scale().factor, w->devicePixelRatioF()));
+  if (view.surface) w->setSurface(view.surface);
   return w;
 }
 

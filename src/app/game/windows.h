@@ -1,19 +1,18 @@
 #pragma once
-// The four windows of the game, built over the core's window objects.
+// The game's windows, each built over a window of the core: its controls
+// from the core's description, its looks from the look table.
 #include <QImage>
 #include <future>
 
-#include "screens/program.h"
+#include "panel/game_window.h"
 
 namespace velorim::game {
 
 class FormWindow;
 class GameShell;
 
-FormWindow* makeStartScreen(GameShell& shell, StartScreen& form3);
-FormWindow* makeCockpit(GameShell& shell, Cockpit& cockpit);
-FormWindow* makeControlPanel(GameShell& shell, ControlPanel& form2);
-FormWindow* makeAbout(GameShell& shell, AboutBox& about);
+// A new window showing `core`, not yet shown.
+FormWindow* makeWindow(GameShell& shell, GameWindow& core);
 
 // The Earth picture at the size the view needs at this scale; cached.
 QImage earthForScale(double factor, qreal devicePixelRatio);

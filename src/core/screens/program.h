@@ -23,7 +23,7 @@ inline constexpr int kVersionMajor = version::kMajor;
 inline constexpr int kVersionMinor = version::kMinor;
 inline constexpr int kVersionRevision = version::kPatch;
 
-class Program : private WindowFlow {
+class Program final : private WindowFlow {
  public:
   Program(Platform& platform, std::unique_ptr<RandomSource> random, ProgramConfig config = {});
   ~Program();

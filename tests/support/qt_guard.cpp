@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace velorim::monkey {
+namespace velorim::support {
 
 namespace {
 
@@ -95,4 +95,4 @@ void Watchdog::watch() {
   }
 }
 
-}  // namespace velorim::monkey
+}  // namespace velorim::support

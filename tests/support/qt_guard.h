@@ -1,5 +1,5 @@
 #pragma once
-// What the monkey test and the GUI soak share: Qt's complaints fail the run,
+// What the headless test programs share: Qt's complaints fail the run,
 // and a watchdog ends a run that stops making progress.
 #include <atomic>
 #include <chrono>
@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-namespace velorim::monkey {
+namespace velorim::support {
 
 // Routes Qt's messages through a handler that counts every warning, critical
 // and fatal message (printing it with the current context) except the
@@ -42,4 +42,4 @@ class Watchdog {
   std::thread thread_;
 };
 
-}  // namespace velorim::monkey
+}  // namespace velorim::support

@@ -12,7 +12,7 @@
 #endif
 #endif
 
-namespace velorim::bench {
+namespace velorim::support {
 
 // Peak resident memory of the process so far, in KiB.
 inline long peakRssKb() {
@@ -21,4 +21,4 @@ inline long peakRssKb() {
   return u.ru_maxrss;
 }
 
-}  // namespace velorim::bench
+}  // namespace velorim::support

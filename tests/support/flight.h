@@ -1,10 +1,11 @@
 #pragma once
 // A game in flight with the radar sweeping and the star field running, for
-// the speed benchmark and the soak. Between chunks of game time the pod's
+// the benchmarks and the soaks. Between chunks of game time the pod's
 // supplies are topped up so that it flies for as long as we like: energy,
 // air, the suit, the heat gauge, the hull and the log go back to safe values,
 // and the solar level is held below the radiation that would knock the radar
-// out. Everything else is the game as it plays.
+// out. Everything else is the game as it plays. Flight flies the core alone;
+// shell_flight.h flies the same through the real windows.
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -17,7 +18,7 @@
 #include "panel/panel.h"
 #include "screens/program.h"
 
-namespace velorim::bench {
+namespace velorim::support {
 
 // Answers every box at once and keeps nothing, so that what grows is the game.
 class QuietPlatform final : public Platform {
@@ -31,6 +32,35 @@ class QuietPlatform final : public Platform {
   int64_t boxes = 0;
 };
 
+// The dimensional anomaly: the Earth slips out of the view on the next
+// reentry tick, and the tick after that seeds the star field.
+inline void pushEarthOutOfView(Cockpit& c) {
+  Control& earth = c.panel.Image6;
+  earth.Left = -(earth.Width + 2000);
+}
+
+// Supplies back to safe values (run it as a handler); `design` holds the
+// controls' design values.
+inline void topUpSupplies(Cockpit& c, const Panel& design) {
+  c.vars.Energy = 4000;
+  for (Control Panel::*tank : {&Panel::Line3, &Panel::Line4, &Panel::Line5})
+    c.panel.*tank = design.*tank;
+  c.vars.OxygenWarned = false;
+  c.panel.TrajAr = design.TrajAr;
+  c.panel.Line16 = design.Line16;  // cool again: no heat events
+  if (c.vars.SolarLevel > 40) c.vars.SolarLevel = 40;
+  // The hull is mended, so meteors never add up to the third breach.
+  c.panel.Line21.Visible = c.panel.Line22.Visible = true;
+  c.panel.Label24.BackColor = colors::LampOk;
+  if (c.panel.Text1.Caption.size() > 20000) c.panel.Text1.Caption.clear();
+}
+
+// The cockpit is open with the radar, the star field and the reentry ticking.
+inline bool radarStarsAndReentryTick(const Cockpit* c) {
+  return c && c->timers.Timer1.enabled() && c->timers.Timer2.enabled() &&
+         c->timers.Timer3.enabled();
+}
+
 class Flight {
  public:
   static constexpr int64_t kChunkMs = 1000;
@@ -40,12 +70,7 @@ class Flight {
     program_.dispatch(Event::click(Window::StartScreen, "Command1"));  // "Inicia"
     program_.dispatch(Event::click(Window::Cockpit, "Command8"));      // eject
     program_.dispatch(Event::click(Window::Cockpit, "SSRibbon1"));     // radar on
-    // The dimensional anomaly: the Earth slips out of the view on the next
-    // reentry tick, and the tick after that seeds the star field.
-    program_.runAsHandler([&] {
-      Control& earth = cockpit().panel.Image6;
-      earth.Left = -(earth.Width + 2000);
-    });
+    program_.runAsHandler([&] { pushEarthOutOfView(cockpit()); });
     run(kChunkMs);
     if (!flying()) throw std::runtime_error("the pod did not reach flight with radar and stars");
   }
@@ -61,9 +86,7 @@ class Flight {
   // The game runs as it should: cockpit open, radar and star field ticking,
   // and no box was ever shown (a death or the verdict would show one).
   bool flying() const {
-    const Cockpit* c = program_.cockpit.get();
-    return c && c->timers.Timer1.enabled() && c->timers.Timer2.enabled() &&
-           c->timers.Timer3.enabled() && platform_.boxes == 0;
+    return radarStarsAndReentryTick(program_.cockpit.get()) && platform_.boxes == 0;
   }
 
   Program& program() { return program_; }
@@ -72,22 +95,7 @@ class Flight {
 
  private:
   void topUp() {
-    if (!program_.cockpit) return;
-    program_.runAsHandler([&] {
-      Cockpit& c = cockpit();
-      c.vars.Energy = 4000;
-      for (Control Panel::*tank : {&Panel::Line3, &Panel::Line4, &Panel::Line5}) {
-        c.panel.*tank = design_.*tank;
-      }
-      c.vars.OxygenWarned = false;
-      c.panel.TrajAr = design_.TrajAr;
-      c.panel.Line16 = design_.Line16;  // cool again: no heat events
-      if (c.vars.SolarLevel > 40) c.vars.SolarLevel = 40;
-      // The hull is mended, so meteors never add up to the third breach.
-      c.panel.Line21.Visible = c.panel.Line22.Visible = true;
-      c.panel.Label24.BackColor = colors::LampOk;
-      if (c.panel.Text1.Caption.size() > 20000) c.panel.Text1.Caption.clear();
-    });
+    if (program_.cockpit) program_.runAsHandler([&] { topUpSupplies(cockpit(), design_); });
   }
 
   QuietPlatform platform_;
@@ -95,4 +103,4 @@ class Flight {
   const Panel design_;  // the controls' design values
 };
 
-}  // namespace velorim::bench
+}  // namespace velorim::support

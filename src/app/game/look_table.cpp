@@ -1,0 +1,129 @@
+#include "look_table.h"
+
+#include <array>
+#include <string_view>
+
+#include "look.h"
+#include "model/cockpit.h"
+
+namespace velorim::game {
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedNoButtons =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+// The control panel and the about box are dialogs rather than tool windows:
+// Qt restacks a tool window before it maps it, and Weston's X window manager
+// answers that by moving the window, and places utility windows by rules of
+// its own. GameShell::create() keeps them over the game's windows.
+constexpr Qt::WindowFlags kDialogNoButtons =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// The system colours of the about box's bands and edges.
+const QColor kButtonFace(225, 225, 225);
+const QColor kButtonShadow(160, 160, 160);
+const QColor kButtonHighlight(255, 255, 255);
+
+void paintAboutBackground(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // shpAbout(0) along the bottom, shpAbout(1) down the left side.
+  p.fillRect(QRectF(15, 4575, 5550, 645), kButtonFace);
+  p.fillRect(QRectF(-60, -45, 825, 4665), kButtonFace);
+  // lneShad(0) and lneHigh(0): the etched top edge of the bottom band;
+  // lneShad(1): the edge of the left band.
+  p.fillRect(QRectF(-15, 4590, 5550, 15), kButtonShadow);
+  p.fillRect(QRectF(-15, 4605, 5550, 15), kButtonHighlight);
+  p.fillRect(QRectF(750, -255, 15, 4845), kButtonShadow);
+}
+
+ViewParts cockpitView(GameWindow& w) {
+  Panel& p = static_cast<CockpitWindow&>(w).panel;  // the cockpit's window is always one
+  return {&p.Picture1, &p.Image6, &p.Shape1, &p.viewPixels, &p.surface};
+}
+
+// In the order of the windows.
+const std::array<WindowLook, kWindowCount> kWindows = {{
+    {
+        .id = Window::StartScreen,
+        .paintBackground = look::paintStartScreen,
+        .backgroundKey = "start",
+        .flags = kFixedNoButtons,
+        .closeClicks = "Command2",  // "Sai do jogo"
+    },
+    {
+        // In the task bar: while a game runs it is the game's only window,
+        // and a player must be able to find it there.
+        .id = Window::Cockpit,
+        .paintBackground = look::paintCockpit,
+        .backgroundKey = "cockpit",
+        .flags = kFixedNoButtons,
+        // A space bar pressed before anything else belongs to the engine.
+        .focusOnOpen = true,
+        .view = cockpitView,
+    },
+    {
+        .id = Window::ControlPanel,
+        .paintBackground = look::paintControlPanel,
+        .backgroundKey = "panel",
+        .flags = kDialogNoButtons,
+        .mouseMovesToGame = true,
+        .keptOver = Window::Cockpit,
+        .placedOn = Window::Cockpit,
+    },
+    {
+        .id = Window::About,
+        .paintBackground = paintAboutBackground,
+        .backgroundKey = "about",
+        .flags = kDialogNoButtons | Qt::WindowCloseButtonHint,
+        .mouseMovesToGame = true,
+        .keptOver = Window::ControlPanel,
+        .modal = true,
+        .closeBox = true,
+        .defaultButton = "cmdOK",
+    },
+}};
+
+constexpr bool inWindowOrder() {
+  for (size_t i = 0; i < kAllWindows.size(); ++i)
+    if (kAllWindows[i] != static_cast<Window>(i)) return false;
+  return true;
+}
+static_assert(inWindowOrder(), "kWindows is indexed by Window");
+
+constexpr ControlLookEntry kControls[] = {
+    // The alert lamp's face: a plain label, centred as the lamps are.
+    {Window::Cockpit, "SSPanel13", -1, {.painter = Painter::Lamp}},
+    // The manoeuvre-fuel bar over its black gauge.
+    {Window::Cockpit, "CMed1", -1, {.painter = Painter::InverseHatch}},
+    {Window::ControlPanel, "Image1", -1, {.painter = Painter::Badge}},
+    {Window::About, "img1", -1, {.painter = Painter::ProgramIcon}},
+    // The about box's one-line texts grow to their text; the two long ones
+    // wrap in their boxes.
+    {Window::About, "lblApp", -1, {.autoSize = true}},
+    {Window::About, "Label1", kAnyIndex, {.autoSize = true}},
+    {Window::About, "Label1", 1, {}},
+    {Window::About, "Label1", 7, {}},
+    {Window::About, "lblWeb", kAnyIndex, {.autoSize = true}},
+};
+
+}  // namespace
+
+const WindowLook& windowLook(Window w) {
+  return kWindows[static_cast<size_t>(w)];
+}
+
+ControlLook controlLook(Window w, const Control& c) {
+  const ControlLookEntry* any = nullptr;
+  for (const ControlLookEntry& e : kControls) {
+    if (e.window != w || std::string_view(e.name) != c.name) continue;
+    if (e.index == c.index) return e.look;
+    if (e.index == kAnyIndex && c.index >= 0) any = &e;
+  }
+  return any ? any->look : ControlLook{};
+}
+
+std::span<const ControlLookEntry> controlLookEntries() {
+  return kControls;
+}
+
+}  // namespace velorim::game
