@@ -7,7 +7,6 @@
 set -u
 game=${1:?usage: frozen_server.sh PATH/TO/velorim}
 here=$(cd "$(dirname "$0")" && pwd)
-pulse_prefix=()
 . "$here/private_pulse.sh"
 
 game_pid=

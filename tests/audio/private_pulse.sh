@@ -1,28 +1,17 @@
 # A private PulseAudio server for the audio tests, sourced by them:
 #
-#   . private_pulse.sh          # defines start_private_pulse, stop_pid, skip
-#   start_private_pulse         # sets $pulse_dir and $pulse_pid, exports PULSE_SERVER & co.
+#   . private_pulse.sh          # defines start_private_pulse, cleanup_pulse, skip, stop_pid
+#   start_private_pulse [RATE]  # sets $pulse_dir, $pulse_pid and $rt, exports PULSE_SERVER & co.
 #
 # Everything the server and its clients write goes into one private temporary folder, which
 # is removed at exit together with the server (started and stopped by its PID). A machine
 # where PulseAudio cannot run makes the test skip (exit 77).
 
+. "$(dirname "${BASH_SOURCE[0]}")/../support/processes.sh"
+
 skip() {
   echo "SKIPPED: $*"
   exit 77
-}
-
-stop_pid() { # PID: ask it to end, then make sure it is gone
-  local pid=$1 i
-  [ -n "$pid" ] || return 0
-  kill -CONT "$pid" 2>/dev/null
-  kill -TERM "$pid" 2>/dev/null || return 0
-  for i in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
 }
 
 pulse_dir=
@@ -59,7 +48,18 @@ start_private_pulse() {
   printf 'leak:libpulse.so\nleak:libpulsecommon\n' >"$pulse_dir/lsan.supp"
   export LSAN_OPTIONS="suppressions=$pulse_dir/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
-  "${pulse_prefix[@]}" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+  # Real-time scheduling where the machine allows it (root), so that the ~11 ms device
+  # buffer is fed in time on a busy machine: every link of the chain runs real-time, as a
+  # desktop's audio does (there rtkit raises SDL's audio thread; a headless machine has no
+  # rtkit, so a player run under "${rt[@]}" has its threads inherit the class). Other
+  # processes on the machine (builds, other test runs) cannot then starve the chain.
+  rt=()
+  if command -v chrt >/dev/null 2>&1 && chrt -r 10 true 2>/dev/null; then
+    rt=(chrt -r 10)
+    export SDL_THREAD_FORCE_REALTIME_TIME_CRITICAL=1 # an SDL hint, read from the environment
+  fi
+
+  "${rt[@]}" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
     --disallow-exit --realtime=yes --high-priority=yes --disable-shm=yes \
     --log-target=stderr --log-level=error \
     -L "module-native-protocol-unix socket=$pulse_dir/native auth-anonymous=1" \
@@ -83,4 +83,14 @@ start_private_pulse() {
     cat "$pulse_dir/pulseaudio.log"
     skip "pulseaudio cannot be run here (no server socket after 15 s; its log is above)"
   fi
+  # PulseAudio makes only its sink's thread real-time; its main thread, which takes the
+  # players' samples off the socket, stays at normal priority unless told.
+  if [ ${#rt[@]} -gt 0 ]; then
+    chrt -a -r -p 10 "$pulse_pid" >/dev/null || echo "note: the server's threads stay at normal priority"
+  fi
+  pactl list short sinks | grep -q velorim_null || {
+    cat "$pulse_dir/pulseaudio.log"
+    echo "FAIL: the private server has no null sink"
+    exit 1
+  }
 }

@@ -241,7 +241,7 @@ std::string fmt(const char* format, double a, double b = 0.0, double c = 0.0) {
 
 constexpr double kLengthToleranceMs = 10.0;  // a sound played alone
 constexpr double kTimingToleranceMs = 30.0;  // where the program's clock is compared with
-                                             // the recording (the device buffer is ~11 ms)
+                                             // the recording (the device buffer is ~21 ms)
 constexpr double kMinMatch = 0.9;
 
 // One sound, alone and whole.

@@ -56,22 +56,12 @@ xvfb_pid=
 weston_pid=
 game_pid=
 
-stop() { # PID: ask it to end, then make sure it is gone
-  local pid=$1 i
-  [ -n "$pid" ] || return 0
-  kill -TERM "$pid" 2>/dev/null || return 0
-  for i in $(seq 50); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
+. "$(dirname "$0")/../support/processes.sh"
 
 cleanup() {
-  stop "$game_pid"
-  stop "$weston_pid" # and with it XWayland and its own clients
-  stop "$xvfb_pid"
+  stop_pid "$game_pid"
+  stop_pid "$weston_pid" # and with it XWayland and its own clients
+  stop_pid "$xvfb_pid"
   rm -rf "$dir"
 }
 trap cleanup EXIT

@@ -9,10 +9,12 @@
 
 namespace velorim::audio::detail {
 
-// The device format asked for: signed 16-bit, mono, 48 kHz, 512-sample buffers (~11 ms).
+// The device format asked for: signed 16-bit, mono, 48 kHz, 1024-sample buffers (~21 ms):
+// short enough that an engine click follows its key at once, long enough that a busy
+// machine does not starve the output (at ~11 ms it did, now and then, mid-sound).
 inline constexpr int kDeviceRate = 48000;
 inline constexpr int kDeviceChannels = 1;
-inline constexpr int kDeviceSamples = 512;
+inline constexpr int kDeviceSamples = 1024;
 
 struct Wave {
   int rate = 0;

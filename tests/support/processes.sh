@@ -1,0 +1,16 @@
+# Shell helpers the process tests share; source it.
+
+# stop_pid PID: ask the process to end (waking it first if it was stopped), then make
+# sure it is gone.
+stop_pid() {
+  local pid=$1 i
+  [ -n "$pid" ] || return 0
+  kill -CONT "$pid" 2>/dev/null
+  kill -TERM "$pid" 2>/dev/null || return 0
+  for i in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
