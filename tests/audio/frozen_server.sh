@@ -38,7 +38,7 @@ t1=$(now_ms)
 [ $status -eq 0 ] || fail "the game exited with $status while the server was frozen"
 grep -q '^first paint ' "$log" || fail "the start screen was never painted"
 echo "frozen at start: start screen painted and game ended in $((t1 - t0)) ms"
-[ $((t1 - t0)) -lt 3000 ] || fail "start-up and quit took $((t1 - t0)) ms (limit 3000)"
+[ $((t1 - t0)) -lt 2000 ] || fail "start-up and quit took $((t1 - t0)) ms (limit 2000: a second each)"
 kill -CONT "$pulse_pid"
 
 # 2. Frozen while the game has the device open: asked to quit, it leaves within a second.
@@ -65,5 +65,5 @@ status=$?
 game_pid=
 [ $status -eq 0 ] || fail "the game exited with $status after it was asked to quit"
 echo "frozen while open: the game quit in $((t1 - t0)) ms"
-[ $((t1 - t0)) -lt 1500 ] || fail "quitting took $((t1 - t0)) ms (limit 1500)"
+[ $((t1 - t0)) -lt 1000 ] || fail "quitting took $((t1 - t0)) ms (limit 1000)"
 echo "PASSED"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 
 #include <QIcon>
 #include <QImage>
@@ -40,8 +41,9 @@ void paintControlPanel(QPainter& p);
 void paintBadge(QPainter& p, const QRectF& r, bool bright);
 
 // The whole Earth on black, generated at exactly the requested size (any aspect; the disc
-// keeps its round shape and is centred). Deterministic; results are cached per size.
-QImage earthImage(const QSize& pixels);
+// keeps its round shape and is centred). Deterministic; results are cached per size. Setting
+// `stop` while it paints abandons it: the result is then a null image.
+QImage earthImage(const QSize& pixels, const std::atomic<bool>* stop = nullptr);
 
 // The pod over a patch of the Earth, size x size pixels with a transparent surround.
 QImage programIcon(int size);

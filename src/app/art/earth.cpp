@@ -228,6 +228,7 @@ void renderRows(QImage& img, const globe::View& v, int row0, int step) {
   const double rimReach = 1.0 + 0.09 * v.glow;
 
   for (int y = row0; y < h; y += step) {
+    if (v.stop && v.stop->load(std::memory_order_relaxed)) return;
     auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = 0; x < w; ++x) {
       const double dx = (x + 0.5 - v.cx) / R, dy = -(y + 0.5 - v.cy) / R;
@@ -302,7 +303,7 @@ void render(QImage& img, const View& v) {
 
 }  // namespace globe
 
-QImage earthImage(const QSize& pixels) {
+QImage earthImage(const QSize& pixels, const std::atomic<bool>* stop) {
   if (pixels.isEmpty()) return {};
   static std::mutex lock;
   static std::list<std::pair<std::pair<int, int>, QImage>> cache;  // most recent first
@@ -323,7 +324,9 @@ QImage earthImage(const QSize& pixels) {
   v.cy = pixels.height() / 2.0;
   // Leave room for the atmosphere's rim; the disc stays round whatever the aspect.
   v.radius = std::min(pixels.width(), pixels.height()) * 0.47;
+  v.stop = stop;
   globe::render(img, v);
+  if (stop && stop->load()) return {};  // unfinished: neither returned nor cached
 
   std::lock_guard<std::mutex> g(lock);
   cache.emplace_front(key, img);

@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <atomic>
+
 namespace velorim::art::globe {
 
 struct View {
@@ -10,6 +12,7 @@ struct View {
   double radius = 1;                             // disc radius in pixels
   double sunX = 0.62, sunY = 0.28, sunZ = 0.73;  // towards the sun: right, up, towards the viewer
   double glow = 1.0;                             // strength of the atmosphere rim outside the disc
+  const std::atomic<bool>* stop = nullptr;       // set: leave the rest of the rows unpainted
 };
 
 // Paints the lit globe with its atmosphere over img, an opaque Format_RGB32 image (black, or

@@ -16,8 +16,8 @@ void paintControlPanel(QPainter& p) {
 void paintBadge(QPainter& p, const QRectF& r, bool bright) {
   art::paintBadge(p, r, bright);
 }
-QImage earth(const QSize& pixels) {
-  return art::earthImage(pixels);
+QImage earth(const QSize& pixels, const std::atomic<bool>* stop) {
+  return art::earthImage(pixels, stop);
 }
 QImage icon(int size) {
   return art::programIcon(size);

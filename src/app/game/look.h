@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <atomic>
 
 namespace velorim::game::look {
 
@@ -14,7 +15,7 @@ void paintControlPanel(QPainter& p);
 void paintBadge(QPainter& p, const QRectF& r, bool bright);
 
 // The Earth disc on black, at about `pixels`; cached.
-QImage earth(const QSize& pixels);
+QImage earth(const QSize& pixels, const std::atomic<bool>* stop = nullptr);
 QImage icon(int size);
 QIcon iconSet();
 

@@ -136,7 +136,7 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
 }
 
 GameShell::~GameShell() {
-  if (earth_.valid()) earth_.wait();  // never leave a worker painting past the application
+  abandonEarth(earth_);  // never leave a worker painting past the application
   qApp->removeEventFilter(this);
   timer_.stop();
   for (size_t i = 0; i < slots_.size(); ++i) delete slots_[i].window;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <map>
@@ -25,16 +27,30 @@ QSize earthSize(double factor, qreal dpr) {
 
 // The Earth takes a second or so to generate: made once per size, possibly on
 // a worker thread while the start screen is up, one at a time.
+struct EarthWork {
+  std::mutex mutex;
+  std::map<std::pair<int, int>, std::shared_future<QImage>> made;
+  std::mutex paint;
+  std::atomic<bool> stop{false};  // the game is going: leave the picture unfinished
+};
+
+EarthWork& earthWork() {
+  static EarthWork work;
+  return work;
+}
+
 std::shared_future<QImage> earthFuture(const QSize& size, std::launch how) {
-  static std::mutex mutex;
-  static std::map<std::pair<int, int>, std::shared_future<QImage>> made;
-  static std::mutex paint;
-  std::lock_guard<std::mutex> lock(mutex);
-  auto& f = made[{size.width(), size.height()}];
+  EarthWork& work = earthWork();
+  std::lock_guard<std::mutex> lock(work.mutex);
+  auto& f = work.made[{size.width(), size.height()}];
+  // A picture abandoned half made is made again.
+  if (f.valid() && f.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+      f.get().isNull())
+    f = {};
   if (!f.valid())
-    f = std::async(how, [size] {
-          std::lock_guard<std::mutex> one(paint);
-          return look::earth(size);
+    f = std::async(how, [size, &work] {
+          std::lock_guard<std::mutex> one(work.paint);
+          return look::earth(size, &work.stop);
         }).share();
   return f;
 }
@@ -47,6 +63,14 @@ QImage earthForScale(double factor, qreal dpr) {
 
 std::shared_future<QImage> prepareEarth(double factor, qreal dpr) {
   return earthFuture(earthSize(factor, dpr), std::launch::async);
+}
+
+void abandonEarth(const std::shared_future<QImage>& picture) {
+  if (!picture.valid()) return;
+  EarthWork& work = earthWork();
+  work.stop = true;
+  picture.wait();  // a row at most
+  work.stop = false;
 }
 
 FormWindow* makeWindow(GameShell& shell, GameWindow& core) {

@@ -18,5 +18,7 @@ FormWindow* makeWindow(GameShell& shell, GameWindow& core);
 QImage earthForScale(double factor, qreal devicePixelRatio);
 // Starts making it on a worker thread; the cockpit then finds it ready.
 std::shared_future<QImage> prepareEarth(double factor, qreal devicePixelRatio);
+// Stops making that picture, if it is not made yet, and waits until its worker has let go.
+void abandonEarth(const std::shared_future<QImage>& picture);
 
 }  // namespace velorim::game
