@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -219,6 +220,32 @@ TEST(SoundPlayer, CanBeMadeAgainAndAgain) {
   }
   SoundPlayer last;
   EXPECT_TRUE(last.hasDevice());
+}
+
+TEST(SoundPlayer, AnIdleOutputClosesAndTheNextSoundOpensIt) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  SoundPlayer player;
+  if (!player.hasDevice()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+  auto waitFor = [&](bool open, int ms) {
+    const auto t = Clock::now();
+    while (player.outputOpenNow() != open && msSince(t) < ms)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return player.outputOpenNow() == open;
+  };
+  player.play("qm-jato");
+  EXPECT_TRUE(player.outputOpenNow());
+  // A short sound, then nothing: the output goes after a few seconds.
+  EXPECT_TRUE(waitFor(false, 6000));
+  const auto t = Clock::now();
+  player.play("qm-fogp");
+  EXPECT_LT(msSince(t), 100.0) << "play() waited for the output to open";
+  EXPECT_TRUE(waitFor(true, 2000));
+  // Paused with a sound waiting, it stays open: that sound resumes where it stood.
+  player.play("qm-alert");
+  player.pause();
+  std::this_thread::sleep_for(std::chrono::milliseconds(4000));
+  EXPECT_TRUE(player.outputOpenNow());
+  player.resume();
 }
 
 }  // namespace

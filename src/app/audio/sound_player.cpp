@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -27,6 +28,11 @@ Q_LOGGING_CATEGORY(lcAudio, "velorim.audio", QtWarningMsg)
 
 // How long quitting waits for the audio to close before it leaves without it.
 constexpr std::chrono::milliseconds kCloseDeadline{400};
+// An output with nothing to play is closed after this long: SDL feeds an open one
+// silence, waking the machine some fifty times a second for nothing.
+constexpr std::chrono::milliseconds kIdleBeforeClosing{3000};
+// How often an open output is looked at for that.
+constexpr std::chrono::milliseconds kIdleCheck{500};
 
 #if defined(__linux__)
 // While SDL probes for an output, keeps libasound from printing its complaints about a
@@ -72,6 +78,8 @@ struct Command {
 // never holds up the game's windows. The thread owns this state together with the player: a
 // player that cannot wait for it any longer leaves it behind, still alive.
 struct SoundPlayer::Impl {
+  using Clock = std::chrono::steady_clock;
+
   std::mutex mutex;
   std::condition_variable changed;
   State state = State::Opening;
@@ -81,8 +89,11 @@ struct SoundPlayer::Impl {
   // Touched by the audio thread only.
   bool audioSubsystem = false;
   SDL_AudioDeviceID device = 0;
+  std::atomic<bool> deviceOpen{false};  // `device` as others may see it
   // Each sound converted once to the device's format, by index of the sound table.
   std::array<QByteArray, detail::kSoundCount> samples;
+  SDL_AudioSpec format{};  // the output's, as last opened
+  bool converted = false;
 
   void post(Command c) {
     {
@@ -120,19 +131,42 @@ struct SoundPlayer::Impl {
     }
     changed.notify_all();
     if (device != 0) SDL_PauseAudioDevice(device, startPaused ? 1 : 0);
+    auto lastSound = Clock::now();
     for (;;) {
-      Command c;
+      std::optional<Command> c;
       {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return !commands.empty(); });
-        c = commands.front();
-        commands.pop_front();
+        // An open output is looked at now and then, to close it when it has long been idle.
+        if (device != 0)
+          changed.wait_for(lock, kIdleCheck, [&] { return !commands.empty(); });
+        else
+          changed.wait(lock, [&] { return !commands.empty(); });
+        if (!commands.empty()) {
+          c = commands.front();
+          commands.pop_front();
+        }
       }
-      if (c.kind == Command::Kind::Close) break;
-      if (device != 0) carryOut(c);
+      if (!c) {
+        if (SDL_GetQueuedAudioSize(device) > 0 && !isPaused()) lastSound = Clock::now();
+        if (!isPaused() && SDL_GetQueuedAudioSize(device) == 0 &&
+            Clock::now() - lastSound >= kIdleBeforeClosing)
+          closeDevice();
+        continue;
+      }
+      if (c->kind == Command::Kind::Close) break;
+      if (c->kind == Command::Kind::Play) {
+        lastSound = Clock::now();
+        if (device == 0 && audioSubsystem) reopenDevice();
+      }
+      if (device != 0) carryOut(*c);
     }
     close();
     setState(State::Closed);
+  }
+
+  bool isPaused() {
+    std::lock_guard<std::mutex> lock(mutex);
+    return paused;
   }
 
   void carryOut(const Command& c) {
@@ -176,6 +210,17 @@ struct SoundPlayer::Impl {
     SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
     SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
 
+    if (!openDevice()) {
+      qCInfo(lcAudio, "no audio device (%s): the game is silent", SDL_GetError());
+      return;
+    }
+    qCInfo(lcAudio, "audio: %s, %d Hz, %d channel(s), %d-sample buffer",
+           SDL_GetCurrentAudioDriver(), format.freq, format.channels, format.samples);
+  }
+
+  // Opens the output; the sounds are converted to its format the first time, and again
+  // should a later opening get another format.
+  bool openDevice() {
     SDL_AudioSpec want{};
     want.freq = detail::kDeviceRate;
     want.format = AUDIO_S16SYS;
@@ -185,21 +230,46 @@ struct SoundPlayer::Impl {
     SDL_AudioSpec have{};
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
-    if (device == 0) {
-      qCInfo(lcAudio, "no audio device (%s): the game is silent", SDL_GetError());
+    if (device == 0) return false;
+    deviceOpen = true;
+    if (!converted || have.format != format.format || have.channels != format.channels ||
+        have.freq != format.freq) {
+      for (std::size_t i = 0; i < detail::kSoundCount; ++i) {
+        const auto wave = detail::parseWave(detail::soundWaveAt(i));
+        samples[i] =
+            wave ? detail::convertWave(*wave, have.format, have.channels, have.freq) : QByteArray();
+      }
+      converted = true;
+    }
+    format = have;
+    return true;
+  }
+
+  // An idle output goes; the next sound opens it again.
+  void closeDevice() {
+    SDL_CloseAudioDevice(device);
+    device = 0;
+    deviceOpen = false;
+    qCInfo(lcAudio, "audio: idle, output closed until the next sound");
+  }
+
+  void reopenDevice() {
+    try {
+      if (!openDevice()) {
+        qCInfo(lcAudio, "audio: the output did not open again (%s)", SDL_GetError());
+        return;
+      }
+    } catch (...) {
+      device = 0;
       return;
     }
-    for (std::size_t i = 0; i < detail::kSoundCount; ++i) {
-      const auto wave = detail::parseWave(detail::soundWaveAt(i));
-      if (wave) samples[i] = detail::convertWave(*wave, have.format, have.channels, have.freq);
-    }
-    qCInfo(lcAudio, "audio: %s, %d Hz, %d channel(s), %d-sample buffer",
-           SDL_GetCurrentAudioDriver(), have.freq, have.channels, have.samples);
+    SDL_PauseAudioDevice(device, isPaused() ? 1 : 0);
   }
 
   void close() {
     if (device != 0) SDL_CloseAudioDevice(device);
     device = 0;
+    deviceOpen = false;
     if (audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audioSubsystem = false;
   }
@@ -228,6 +298,10 @@ bool SoundPlayer::hasDevice() const noexcept {
   std::unique_lock<std::mutex> lock(impl_->mutex);
   impl_->changed.wait(lock, [&] { return impl_->state != State::Opening; });
   return impl_->state == State::Open;
+}
+
+bool SoundPlayer::outputOpenNow() const noexcept {
+  return impl_ && impl_->deviceOpen;
 }
 
 bool SoundPlayer::isOpen() const noexcept {

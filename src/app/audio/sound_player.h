@@ -47,6 +47,10 @@ class SoundPlayer {
   bool hasDevice() const noexcept;
   // Whether the output is open by now, without waiting.
   bool isOpen() const noexcept;
+  // Whether the output is held open at this moment: after a few seconds with nothing to
+  // play it is closed (an open output is fed silence, and wakes the machine for it), and
+  // the next sound opens it again.
+  bool outputOpenNow() const noexcept;
 
  private:
   struct Impl;
