@@ -222,6 +222,11 @@ void FormWindow::sync() {
   }
   if (view_) view_->showView(*picture_, *image_, *overlay_, *stars_, shell_.scale());
   syncSurface();
+  // What changed is painted now, in this turn of the event loop: a paint
+  // posted for later would cost the game another turn (and a wake) per tick.
+  if (!dirty_.isEmpty() && isVisible()) repaint(dirty_);
+  dirty_ = QRegion();
+  if (view_) view_->paintPending();
 }
 
 void FormWindow::syncForm() {
@@ -278,7 +283,7 @@ void FormWindow::showItem(Item& item) {
   layOut(item);
   QRect dirty = wasShown ? old : QRect();
   if (c.Visible) dirty = dirty.united(item.area);
-  if (!dirty.isEmpty()) update(dirty);
+  if (!dirty.isEmpty()) dirty_ += dirty;
 }
 
 void FormWindow::layOut(Item& item) {
@@ -344,7 +349,7 @@ void FormWindow::syncSurface() {
   if (!surface_ || surface_->revision() == surfaceRevision_) return;
   // Nothing clears the surface during a game: only the points written since
   // the last look are new, and only they are plotted and repainted.
-  if (!canvas_.isNull()) update(plotSurface(surfaceRevision_));
+  if (!canvas_.isNull()) dirty_ += plotSurface(surfaceRevision_);
   surfaceRevision_ = surface_->revision();
 }
 
@@ -411,13 +416,15 @@ void FormWindow::makeBackground(const QSize& pixels, qreal dpr) {
 void FormWindow::paintEvent(QPaintEvent* e) {
   ensureBackground();
   QPainter p(this);
-  const QRect clip = e->rect();
-  p.drawPixmap(clip, canvas_,
-               QRectF(QPointF(clip.topLeft()) * canvas_.devicePixelRatioF(),
-                      QSizeF(clip.size()) * canvas_.devicePixelRatioF()));
+  // The changed parts only: the bounding rectangle of a clock and a lamp far
+  // apart would repaint every caption between them.
+  const QRegion& dirty = e->region();
+  const qreal dpr = canvas_.devicePixelRatioF();
+  for (const QRect& r : dirty)
+    p.drawPixmap(r, canvas_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
   for (const Item& item : items_) {
     if (item.widget || item.firstShow || !item.shown.Visible) continue;
-    if (!clip.intersects(item.area)) continue;
+    if (!dirty.intersects(item.area)) continue;
     paintItem(p, item);
   }
 }

@@ -5,6 +5,7 @@
 // widgets. sync() compares each control with the copy last shown and updates
 // only what changed.
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <string_view>
 #include <vector>
@@ -103,6 +104,7 @@ class FormWindow : public QWidget {
   QPixmap background_;  // the artwork, shared between windows of one size
   QPixmap canvas_;      // this window's background with the points plotted on it
 
+  QRegion dirty_;               // what sync() found changed, painted at its end
   QWidget* blocker_ = nullptr;  // takes the mouse while the window is disabled
   int pressed_ = -2;            // item under a pressed button; -1 the background, -2 none
   Qt::CursorShape cursor_ = Qt::ArrowCursor;

@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace velorim::game {
@@ -203,23 +204,47 @@ ViewWidget::ViewWidget(QWidget* parent, QImage earth) : QWidget(parent), earth_(
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+namespace {
+
+// Whether two states of a control inside the view paint the same: a hidden
+// one paints nothing, wherever it stands.
+bool paintsAlike(const Control& a, const Control& b) {
+  if (!a.Visible && !b.Visible) return true;
+  return a == b;
+}
+
+}  // namespace
+
 bool ViewWidget::showView(const Control& picture, const Control& image, const Control& overlay,
                           const ViewSurface& stars, const Scale& scale) {
-  const bool changed = !shownOnce_ || !(picture == picture_) || !(image == image_) ||
-                       !(overlay == overlay_) || stars.revision() != starsRevision_;
-  if (!changed) return false;
+  const bool sceneChanged = !shownOnce_ || !(picture == picture_) || !paintsAlike(image, image_) ||
+                            !paintsAlike(overlay, overlay_) || scale.factor != scale_.factor;
+  const bool starsChanged = stars.revision() != starsRevision_;
+  if (!sceneChanged && !starsChanged) return false;
   showCommon(this, picture, shownOnce_ ? &picture_ : nullptr, scale);
   shownOnce_ = true;
   picture_ = picture;
   image_ = image;
   overlay_ = overlay;
-  if (stars.revision() != starsRevision_) {
-    stars_ = stars.points();
-    starsRevision_ = stars.revision();
-  }
   scale_ = scale;
-  update();
+  stars_ = stars.points();
+  starsRevision_ = stars.revision();
+  if (sceneChanged || !frameValid_ || overlay_.Visible) {
+    frameValid_ = false;  // drawn whole at the next paint
+    pending_ = rect();
+    return true;
+  }
+  // Only the stars moved: last frame's dots go back to the scene under them,
+  // this frame's are set, and only the area they cover is repainted.
+  QRect dirty = restoreDots();
+  dirty |= setDots();
+  pending_ |= dirty;
   return true;
+}
+
+void ViewWidget::paintPending() {
+  if (!pending_.isEmpty() && isVisible()) repaint(pending_);
+  pending_ = QRect();
 }
 
 QRectF ViewWidget::unitRect(double l, double t, double w, double h) const {
@@ -227,30 +252,114 @@ QRectF ViewWidget::unitRect(double l, double t, double w, double h) const {
   return QRectF(scale_.px(l * k), scale_.px(t * k), scale_.px(w * k), scale_.px(h * k));
 }
 
-void ViewWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), toQColor(picture_.BackColor));
-  if (image_.Visible && image_.Width > 0 && image_.Height > 0 && !earth_.isNull()) {
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(unitRect(image_.Left, image_.Top, image_.Width, image_.Height), earth_);
-  }
+namespace {
+
+// Halves away from zero, as std::round, for the view's small coordinates.
+int roundToInt(double v) {
+  return static_cast<int>(v >= 0 ? v + 0.5 : v - 0.5);
+}
+
+int floorToInt(double v) {
+  const int i = static_cast<int>(v);
+  return v < i ? i - 1 : i;
+}
+
+}  // namespace
+
+QRect ViewWidget::setDots() {
   // A plotted point covers one pixel of the original screen.
   const double unit = picture_.ScaleMode == ScalePixels ? 1 : TwipsPerPixel;
+  const qreal dpr = frame_.devicePixelRatio();
   const int dot = scale_.stroke();
+  const int w = frame_.width(), h = frame_.height();
+  uchar* bits = frame_.bits();
+  const qsizetype stride = frame_.bytesPerLine();
+  int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+  dots_.clear();
   for (const PlottedPoint& pt : stars_) {
-    const double x = std::round(pt.x / unit), y = std::round(pt.y / unit);
-    p.fillRect(QRect(static_cast<int>(std::floor(x * scale_.factor)),
-                     static_cast<int>(std::floor(y * scale_.factor)), dot, dot),
-               toQColor(pt.color));
+    const int x = floorToInt(roundToInt(pt.x / unit) * scale_.factor);
+    const int y = floorToInt(roundToInt(pt.y / unit) * scale_.factor);
+    Span d;
+    d.x0 = std::max(0, static_cast<int>(x * dpr));
+    d.y0 = std::max(0, static_cast<int>(y * dpr));
+    d.x1 = std::min(w, static_cast<int>((x + dot) * dpr));
+    d.y1 = std::min(h, static_cast<int>((y + dot) * dpr));
+    if (d.x0 >= d.x1 || d.y0 >= d.y1) continue;
+    // 0x00BBGGRR to an opaque 0xAARRGGBB.
+    const QRgb colour = 0xFF000000u | ((pt.color & 0xFFu) << 16) | (pt.color & 0xFF00u) |
+                        ((pt.color >> 16) & 0xFFu);
+    for (int row = d.y0; row < d.y1; ++row) {
+      auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+      std::fill(line + d.x0, line + d.x1, colour);
+    }
+    dots_.push_back(d);
+    left = std::min(left, x);
+    top = std::min(top, y);
+    right = std::max(right, x + dot);
+    bottom = std::max(bottom, y + dot);
   }
+  return left < right ? QRect(left, top, right - left, bottom - top) : QRect();
+}
+
+QRect ViewWidget::restoreDots() {
+  if (frame_.size() != scene_.size()) return QRect();
+  uchar* bits = frame_.bits();
+  const uchar* from = scene_.constBits();
+  const qsizetype stride = frame_.bytesPerLine();
+  const qreal dpr = frame_.devicePixelRatio();
+  Span all{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const Span& d : dots_) {
+    for (int row = d.y0; row < d.y1; ++row)
+      std::copy(reinterpret_cast<const QRgb*>(from + row * stride) + d.x0,
+                reinterpret_cast<const QRgb*>(from + row * stride) + d.x1,
+                reinterpret_cast<QRgb*>(bits + row * stride) + d.x0);
+    all = {std::min(all.x0, d.x0), std::min(all.y0, d.y0), std::max(all.x1, d.x1),
+           std::max(all.y1, d.y1)};
+  }
+  const bool any = !dots_.empty();
+  dots_.clear();
+  if (!any) return QRect();
+  return QRectF(all.x0 / dpr, all.y0 / dpr, (all.x1 - all.x0) / dpr, (all.y1 - all.y0) / dpr)
+      .toAlignedRect();
+}
+
+void ViewWidget::drawFrame() {
+  const qreal dpr = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * dpr).toSize();
+  if (scene_.size() != pixels) {
+    scene_ = QImage(pixels, QImage::Format_RGB32);
+    scene_.setDevicePixelRatio(dpr);
+  }
+  {
+    // The scene: the view's colour and the Earth image.
+    QPainter p(&scene_);
+    p.fillRect(rect(), toQColor(picture_.BackColor));
+    if (image_.Visible && image_.Width > 0 && image_.Height > 0 && !earth_.isNull()) {
+      p.setRenderHint(QPainter::SmoothPixmapTransform);
+      p.drawImage(unitRect(image_.Left, image_.Top, image_.Width, image_.Height), earth_);
+    }
+  }
+  frame_ = scene_.copy();
+  frame_.setDevicePixelRatio(dpr);
+  setDots();
   if (overlay_.Visible && overlay_.Width > 0 && overlay_.Height > 0) {
     // The overlay is drawn "mask pen not": pen AND NOT screen, a red negative.
+    QPainter p(&frame_);
     const QRect r = unitRect(overlay_.Left, overlay_.Top, overlay_.Width, overlay_.Height)
                         .toAlignedRect()
                         .intersected(rect());
     p.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
     p.fillRect(r, toQColor(overlay_.BackColor));
   }
+  frameValid_ = true;
+}
+
+void ViewWidget::paintEvent(QPaintEvent* e) {
+  if (!frameValid_ || frame_.size() != (QSizeF(size()) * devicePixelRatioF()).toSize()) drawFrame();
+  QPainter p(this);
+  const QRect r = e->rect();
+  const qreal dpr = frame_.devicePixelRatio();
+  p.drawImage(r, frame_, QRectF(QPointF(r.topLeft()) * dpr, QSizeF(r.size()) * dpr));
 }
 
 void ViewWidget::mousePressEvent(QMouseEvent* e) {

@@ -63,6 +63,8 @@ class ViewWidget : public QWidget {
   // Returns true when the picture changed.
   bool showView(const Control& picture, const Control& image, const Control& overlay,
                 const ViewSurface& stars, const Scale& scale);
+  // Paints what showView() changed, now.
+  void paintPending();
 
  signals:
   void clicked();
@@ -75,8 +77,23 @@ class ViewWidget : public QWidget {
  private:
   // A rectangle in view units, in this widget's pixels.
   QRectF unitRect(double l, double t, double w, double h) const;
+  // The stars' dots set in the frame, or last frame's put back to the scene;
+  // each returns the area it touched, in this widget's pixels.
+  QRect setDots();
+  QRect restoreDots();
+  void drawFrame();
+  struct Span {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // device pixels, end exclusive
+  };
+  std::vector<Span> dots_;  // where the frame shows stars
+
   Control picture_, image_, overlay_;
   std::vector<PlottedPoint> stars_;
+  // The view as painted, kept between paints so that a frame of the star field
+  // only moves its dots: the scene (colour and Earth) and over it the frame.
+  QImage scene_, frame_;
+  bool frameValid_ = false;
+  QRect pending_;  // changed since the last paint
   uint64_t starsRevision_ = ~uint64_t{0};
   Scale scale_;
   QImage earth_;
