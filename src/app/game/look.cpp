@@ -23,7 +23,11 @@ QImage icon(int size) {
   return art::programIcon(size);
 }
 QIcon iconSet() {
-  return art::programIconSet();
+  // Made at build time by the same drawing code (desktop/icons.cpp) and embedded.
+  QIcon icon;
+  for (int size : art::kIconSizes)
+    icon.addFile(QStringLiteral(":/window-icon/%1x%1.png").arg(size), QSize(size, size));
+  return icon;
 }
 
 }  // namespace velorim::game::look
