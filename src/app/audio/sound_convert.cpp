@@ -1,5 +1,7 @@
 #include "audio/sound_convert.h"
 
+#include "audio/sdl_library.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -63,24 +65,26 @@ QByteArray convertWave(const Wave& wave, std::uint16_t sdlFormat, int channels, 
   const qsizetype frames = wave.pcm.size() / inFrame;
   const qsizetype wanted = static_cast<qsizetype>(
       std::llround(static_cast<double>(frames) * rate / static_cast<double>(wave.rate)));
-  SDL_AudioStream* stream = SDL_NewAudioStream(wave.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB,
-                                               static_cast<Uint8>(wave.channels), wave.rate,
-                                               sdlFormat, static_cast<Uint8>(channels), rate);
+  const SdlLibrary* sdl = detail::sdl();
+  if (!sdl) return {};
+  SDL_AudioStream* stream = sdl->NewAudioStream(wave.bits == 8 ? AUDIO_U8 : AUDIO_S16LSB,
+                                                static_cast<Uint8>(wave.channels), wave.rate,
+                                                sdlFormat, static_cast<Uint8>(channels), rate);
   if (!stream) return {};
   // SDL 2's resampling stream keeps the last few hundred input frames back even when
   // flushed: feed silence after the sound, then keep exactly the sound's length.
   QByteArray input = wave.pcm.left(frames * inFrame);
   input.append(std::max<qsizetype>(4096, wave.rate / 4) * inFrame, wave.bits == 8 ? '\x80' : '\0');
   QByteArray out;
-  if (SDL_AudioStreamPut(stream, input.constData(), static_cast<int>(input.size())) == 0 &&
-      SDL_AudioStreamFlush(stream) == 0) {
-    const int available = SDL_AudioStreamAvailable(stream);
+  if (sdl->AudioStreamPut(stream, input.constData(), static_cast<int>(input.size())) == 0 &&
+      sdl->AudioStreamFlush(stream) == 0) {
+    const int available = sdl->AudioStreamAvailable(stream);
     out.resize(available);
-    const int got = available > 0 ? SDL_AudioStreamGet(stream, out.data(), available) : 0;
+    const int got = available > 0 ? sdl->AudioStreamGet(stream, out.data(), available) : 0;
     out.resize(std::clamp<qsizetype>(got, 0, wanted * outFrame));
     out.resize(out.size() - out.size() % outFrame);
   }
-  SDL_FreeAudioStream(stream);
+  sdl->FreeAudioStream(stream);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #include "audio/sound_player.h"
 
+#include "audio/sdl_library.h"
 #include "audio/sound_convert.h"
 #include "audio/sound_library.h"
 
@@ -87,6 +88,7 @@ struct SoundPlayer::Impl {
   bool paused = false;  // as last asked for; a device that opens late starts that way
 
   // Touched by the audio thread only.
+  const detail::SdlLibrary* sdl = nullptr;  // loaded by the audio thread
   bool audioSubsystem = false;
   SDL_AudioDeviceID device = 0;
   std::atomic<bool> deviceOpen{false};  // `device` as others may see it
@@ -98,8 +100,9 @@ struct SoundPlayer::Impl {
   void post(Command c) {
     {
       std::lock_guard<std::mutex> lock(mutex);
-      // Sounds asked for before the output is open, or after it failed, are not played.
-      if (c.kind == Command::Kind::Play && state != State::Open) return;
+      // A sound asked for while the output opens plays once it is open; without an output
+      // (it failed, or the player is closing) nothing plays.
+      if (c.kind == Command::Kind::Play && state != State::Open && state != State::Opening) return;
       if (c.kind == Command::Kind::Pause || c.kind == Command::Kind::Resume)
         paused = c.kind == Command::Kind::Pause;
       if (state == State::Closed) return;
@@ -119,7 +122,8 @@ struct SoundPlayer::Impl {
   // The audio thread: open, then carry out commands until asked to close.
   void run() {
     try {
-      open();
+      sdl = detail::sdl();
+      if (sdl) open();
     } catch (...) {
       device = 0;  // out of memory while preparing: a silent game
     }
@@ -130,7 +134,7 @@ struct SoundPlayer::Impl {
       startPaused = paused;
     }
     changed.notify_all();
-    if (device != 0) SDL_PauseAudioDevice(device, startPaused ? 1 : 0);
+    if (device != 0) sdl->PauseAudioDevice(device, startPaused ? 1 : 0);
     auto lastSound = Clock::now();
     for (;;) {
       std::optional<Command> c;
@@ -147,8 +151,8 @@ struct SoundPlayer::Impl {
         }
       }
       if (!c) {
-        if (SDL_GetQueuedAudioSize(device) > 0 && !isPaused()) lastSound = Clock::now();
-        if (!isPaused() && SDL_GetQueuedAudioSize(device) == 0 &&
+        if (sdl->GetQueuedAudioSize(device) > 0 && !isPaused()) lastSound = Clock::now();
+        if (!isPaused() && sdl->GetQueuedAudioSize(device) == 0 &&
             Clock::now() - lastSound >= kIdleBeforeClosing)
           closeDevice();
         continue;
@@ -175,19 +179,19 @@ struct SoundPlayer::Impl {
         const QByteArray& pcm = samples[c.sound];
         if (pcm.isEmpty()) return;
         // A lost, stopped or paused output cannot take the sound: nothing changes.
-        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) return;
+        if (sdl->GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) return;
         // Stop the sound that is playing and start this one, atomically for SDL's thread.
-        SDL_LockAudioDevice(device);
-        SDL_ClearQueuedAudio(device);
-        SDL_QueueAudio(device, pcm.constData(), static_cast<Uint32>(pcm.size()));
-        SDL_UnlockAudioDevice(device);
+        sdl->LockAudioDevice(device);
+        sdl->ClearQueuedAudio(device);
+        sdl->QueueAudio(device, pcm.constData(), static_cast<Uint32>(pcm.size()));
+        sdl->UnlockAudioDevice(device);
         return;
       }
       case Command::Kind::Pause:
-        SDL_PauseAudioDevice(device, 1);
+        sdl->PauseAudioDevice(device, 1);
         return;
       case Command::Kind::Resume:
-        SDL_PauseAudioDevice(device, 0);
+        sdl->PauseAudioDevice(device, 0);
         return;
       case Command::Kind::Close:
         return;
@@ -198,24 +202,24 @@ struct SoundPlayer::Impl {
   void open() {
     QuietAlsa quiet;
     // The Qt application owns SIGINT and SIGTERM; SDL must not turn them into SDL_QUIT events.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velorim");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Velorim");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      qCInfo(lcAudio, "no audio (%s): the game is silent", SDL_GetError());
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Velorim");
+    sdl->SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Velorim");
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      qCInfo(lcAudio, "no audio (%s): the game is silent", sdl->GetError());
       return;
     }
     audioSubsystem = true;
     // Nobody reads SDL's event queue: do not let device hot-plug events pile up there.
-    SDL_EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
-    SDL_EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
+    sdl->EventState(SDL_AUDIODEVICEADDED, SDL_IGNORE);
+    sdl->EventState(SDL_AUDIODEVICEREMOVED, SDL_IGNORE);
 
     if (!openDevice()) {
-      qCInfo(lcAudio, "no audio device (%s): the game is silent", SDL_GetError());
+      qCInfo(lcAudio, "no audio device (%s): the game is silent", sdl->GetError());
       return;
     }
     qCInfo(lcAudio, "audio: %s, %d Hz, %d channel(s), %d-sample buffer",
-           SDL_GetCurrentAudioDriver(), format.freq, format.channels, format.samples);
+           sdl->GetCurrentAudioDriver(), format.freq, format.channels, format.samples);
   }
 
   // Opens the output; the sounds are converted to its format the first time, and again
@@ -228,8 +232,9 @@ struct SoundPlayer::Impl {
     want.samples = detail::kDeviceSamples;
     want.callback = nullptr;  // queued audio
     SDL_AudioSpec have{};
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    device =
+        sdl->OpenAudioDevice(nullptr, 0, &want, &have,
+                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (device == 0) return false;
     deviceOpen = true;
     if (!converted || have.format != format.format || have.channels != format.channels ||
@@ -247,7 +252,7 @@ struct SoundPlayer::Impl {
 
   // An idle output goes; the next sound opens it again.
   void closeDevice() {
-    SDL_CloseAudioDevice(device);
+    sdl->CloseAudioDevice(device);
     device = 0;
     deviceOpen = false;
     qCInfo(lcAudio, "audio: idle, output closed until the next sound");
@@ -256,21 +261,22 @@ struct SoundPlayer::Impl {
   void reopenDevice() {
     try {
       if (!openDevice()) {
-        qCInfo(lcAudio, "audio: the output did not open again (%s)", SDL_GetError());
+        qCInfo(lcAudio, "audio: the output did not open again (%s)", sdl->GetError());
         return;
       }
     } catch (...) {
       device = 0;
       return;
     }
-    SDL_PauseAudioDevice(device, isPaused() ? 1 : 0);
+    sdl->PauseAudioDevice(device, isPaused() ? 1 : 0);
   }
 
   void close() {
-    if (device != 0) SDL_CloseAudioDevice(device);
+    if (!sdl) return;
+    if (device != 0) sdl->CloseAudioDevice(device);
     device = 0;
     deviceOpen = false;
-    if (audioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioSubsystem) sdl->QuitSubSystem(SDL_INIT_AUDIO);
     audioSubsystem = false;
   }
 };
