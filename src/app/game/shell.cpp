@@ -30,6 +30,8 @@ QString qs(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// The longest the warm-up waits for the start screen's first paint.
+constexpr int kWarmUpLatest = 1000;
 // The window frame the desktop adds around the cockpit, before it is shown.
 const QSize kFrameGuess(16, 48);
 // The cockpit's size once loaded, which the scale has to fit.
@@ -39,8 +41,11 @@ const QSizeF kCockpitTwips(9570, 7140);
 
 // --- QtPlatform -------------------------------------------------------------
 
-QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options) : shell_(shell) {
-  if (options.sound) player_ = std::make_unique<audio::SoundPlayer>();
+QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
+    : shell_(shell), sound_(options.sound) {}
+
+void QtPlatform::startSound() {
+  if (sound_ && !player_) player_ = std::make_unique<audio::SoundPlayer>();
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -75,6 +80,7 @@ void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIc
 }
 
 void QtPlatform::playSound(std::string_view name) {
+  startSound();  // a sound before the warm-up opens the output itself
   if (player_) player_->play(name);
 }
 
@@ -152,14 +158,18 @@ void GameShell::start() {
   setClock();
   program_->start();
   sync();
-  // The cockpit's pictures are the costly ones: make them while the player
-  // looks at the start screen.
-  if (options_.realTime) prewarm();
+  // Without a paint (a hidden or minimised start screen) the warm-up still comes.
+  if (options_.realTime) QTimer::singleShot(kWarmUpLatest, this, [this] { warmUp(); });
 }
 
-void GameShell::prewarm() {
+// The Earth picture and the sound output are made while the player looks at
+// the start screen, not before it: on two cores they would slow its first paint.
+void GameShell::warmUp() {
+  if (warmed_ || !options_.realTime || quit_) return;
+  warmed_ = true;
   QScreen* screen = QGuiApplication::primaryScreen();
   earth_ = prepareEarth(scale_.factor, screen ? screen->devicePixelRatio() : 1.0);
+  qtPlatform_->startSound();
 }
 
 void GameShell::setClock() {
@@ -344,6 +354,8 @@ void GameShell::setHourglass(bool on) {
 
 bool GameShell::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::Paint && !warmed_ && qobject_cast<FormWindow*>(watched))
+    QTimer::singleShot(0, this, [this] { warmUp(); });  // once that paint is on screen
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   FormWindow* cockpit = window(Window::Cockpit);
   if (!cockpit) return false;

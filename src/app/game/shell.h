@@ -50,9 +50,12 @@ class QtPlatform : public Platform {
   void setScreenPointer(ScreenPointer p) override;
   int openAddress(std::string_view address) override;
   ScreenSize screenSize() const override;
+  // Opens the sound output (on its own thread), once; without sound, nothing.
+  void startSound();
 
  private:
   GameShell& shell_;
+  bool sound_;
   std::unique_ptr<audio::SoundPlayer> player_;
 };
 
@@ -126,7 +129,7 @@ class GameShell : public QObject {
   void syncSlot(Window w, GameWindow* core);
   FormWindow* create(GameWindow& core);
   void drop(Window w);
-  void prewarm();
+  void warmUp();
 
   ShellOptions options_;
   QRect screen_;
@@ -145,6 +148,7 @@ class GameShell : public QObject {
   bool restorePointer_ = false;
   bool syncing_ = false;
   bool quit_ = false;
+  bool warmed_ = false;
   std::function<void(int64_t, double)> wakeObserver_;
 };
 
