@@ -4,19 +4,28 @@
 //   velorim-gui-bench [cpu] [update] [startup] [memory]   (all when none is named)
 //     cpu      process CPU time of a flight with radar and star field on the
 //              real clock, against a bare window that repaints 101 pixels 25
-//              times a second; the real-time driver's tick lateness meanwhile
+//              times a second; the wakes of both; the real-time driver's tick
+//              lateness meanwhile
 //     update   one cockpit update after a tick, in virtual time: the sync of
 //              the widgets and the painting it causes, and what it touches
 //     startup  the real `velorim` from its start to the start screen's first
-//              paint (VELORIM_QUIT_AFTER_FIRST_PAINT), and its peak memory
+//              paint (VELORIM_QUIT_AFTER_FIRST_PAINT), against a bare Qt
+//              Widgets program that shows one window of that size, started
+//              the same way
 //     memory   peak resident memory of a game in flight (a child process)
+//              beside the bare program's, and where the difference goes
 //   --seconds N  length of each cpu measurement (default 10)
+//   --runs N     repeat the cpu and start-up figures N times (default 1)
+//
+// Every ratio is printed as "N.NNx the reference", each with the machine's
+// load average (1 minute) before and after it.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPaintEvent>
@@ -78,6 +87,34 @@ double percentile(std::vector<double> v, double p) {
   return v[std::min(i, v.size() - 1)];
 }
 
+std::string machineLoad() {
+  std::ifstream in("/proc/loadavg");
+  std::string one;
+  in >> one;
+  return one.empty() ? "?" : one;
+}
+
+// Times any thread of this process was switched out, waiting or not: each is
+// a wake or a preemption. Read from /proc, so it counts SDL's and Qt's threads too.
+long processSwitches() {
+  long n = 0;
+  QDir tasks(QStringLiteral("/proc/self/task"));
+  for (const QString& t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    std::ifstream in(("/proc/self/task/" + t + "/status").toStdString());
+    std::string line;
+    while (std::getline(in, line))
+      if (line.find("voluntary_ctxt_switches:") != std::string::npos)
+        n += std::atol(line.c_str() + line.find(':') + 1);
+  }
+  return n;
+}
+
+std::string times(double value, double reference) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2fx the reference", reference > 0 ? value / reference : 0.0);
+  return buf;
+}
+
 // The reference: a bare window the size of the game's view that repaints 101
 // pixels 25 times a second, about the least that shows a moving star field.
 class Reference : public QWidget {
@@ -115,14 +152,32 @@ QSize viewSize() {
 
 // --- cpu -------------------------------------------------------------------------
 
+// What one measurement of `ms` of wall time took.
+struct Used {
+  double cpu = 0;     // seconds of CPU, every thread
+  long switches = 0;  // the process's threads switched out
+  std::string loadBefore, loadAfter;
+};
+
+template <typename F>
+Used measureWhile(int ms, F&& during) {
+  Used u;
+  u.loadBefore = machineLoad();
+  const double cpu = cpuSeconds();
+  const long switches = processSwitches();
+  during(ms);
+  u.cpu = cpuSeconds() - cpu;
+  u.switches = processSwitches() - switches;
+  u.loadAfter = machineLoad();
+  return u;
+}
+
 // The reference's CPU time over `ms` of wall time.
-double referenceCpu(int ms) {
+Used referenceCpu(int ms) {
   Reference ref(viewSize());
   ref.show();
   runFor(500);
-  const double before = cpuSeconds();
-  runFor(ms);
-  const double used = cpuSeconds() - before;
+  const Used used = measureWhile(ms, runFor);
   ref.hide();
   settle();
   return used;
@@ -133,10 +188,15 @@ struct Lateness {
   int early = 0;
 };
 
-void benchCpu(int seconds) {
+struct CpuRun {
+  double early = 0, hour = 0;  // ratios to the reference
+};
+
+CpuRun benchCpu(int seconds) {
   const int ms = seconds * 1000;
+  CpuRun result;
   // The reference before and after the game, against drift in the machine's load.
-  const double reference1 = referenceCpu(ms);
+  const Used reference1 = referenceCpu(ms);
 
   auto shell = std::make_unique<GameShell>(benchOptions(true));
   shell->start();
@@ -144,24 +204,24 @@ void benchCpu(int seconds) {
   ShellFlight flight(*shell);
   if (!flight.takeOff()) {
     std::printf("cpu: the pod did not take off\n");
-    return;
+    return result;
   }
-  QTimer supplies;
-  QObject::connect(&supplies, &QTimer::timeout, [&] { flight.topUp(); });
-  supplies.start(1000);
   runFor(1000);
 
-  auto measure = [&](Lateness& l) {
+  // The supplies are topped up between measurements, never during one: the
+  // top-up is the benchmark's, not the game's.
+  auto measure = [&](Lateness& l, int& wakes) {
+    flight.topUp();
+    runFor(200);
     shell->setWakeObserver([&](int64_t due, double woke) {
+      ++wakes;
       // Delivered only once the clock (whole ms) reached the due time.
       if (static_cast<int64_t>(woke) >= due)
         l.late.push_back(woke - static_cast<double>(due));
       else
         ++l.early;
     });
-    const double before = cpuSeconds();
-    runFor(ms);
-    const double used = cpuSeconds() - before;
+    const Used used = measureWhile(ms, runFor);
     shell->setWakeObserver(nullptr);
     return used;
   };
@@ -169,7 +229,8 @@ void benchCpu(int seconds) {
     return flight.flying() && flight.cockpit().panel.viewPixels.points().size() == 101;
   };
   Lateness freshLate, hourLate;
-  const double fresh = measure(freshLate);
+  int freshWakes = 0, hourWakes = 0;
+  const Used fresh = measure(freshLate, freshWakes);
   const bool freshOk = flyingWithStars();
 
   // The radar's trail as an hour of flight leaves it (the core alone flies
@@ -182,27 +243,35 @@ void benchCpu(int seconds) {
   });
   const size_t trail = flight.cockpit().panel.surface.points().size();
   runFor(500);
-  const double later = measure(hourLate);
+  const Used later = measure(hourLate, hourWakes);
   const bool laterOk = flyingWithStars();
-  supplies.stop();
   shell.reset();
   settle();
 
-  const double reference2 = referenceCpu(ms);
-  const double reference = (reference1 + reference2) / 2;
-  auto line = [&](const char* what, double used, bool ok) {
-    std::printf("cpu: %s: %.1f ms of CPU a second, %.2fx the reference (target <= 2x)%s\n", what,
-                1000 * used / seconds, reference > 0 ? used / reference : 0.0,
-                ok ? "" : " [the pod was not flying with stars: figure invalid]");
-  };
+  const Used reference2 = referenceCpu(ms);
+  const double reference = (reference1.cpu + reference2.cpu) / 2;
+  const double referenceWakes = (reference1.switches + reference2.switches) / 2.0 / seconds;
   std::printf(
-      "cpu: reference window (101 pixels 25 times a second): %.1f and %.1f ms of CPU a second\n",
-      1000 * reference1 / seconds, 1000 * reference2 / seconds);
-  line("flight with radar and star field, early", fresh, freshOk);
-  line(("flight with radar and star field, an hour's radar trail (" + std::to_string(trail) +
-        " points)")
-           .c_str(),
-       later, laterOk);
+      "cpu: reference window (101 pixels 25 times a second): %.1f and %.1f ms of CPU a second "
+      "(load %s-%s and %s-%s); the process wakes %.1f times a second\n",
+      1000 * reference1.cpu / seconds, 1000 * reference2.cpu / seconds,
+      reference1.loadBefore.c_str(), reference1.loadAfter.c_str(), reference2.loadBefore.c_str(),
+      reference2.loadAfter.c_str(), referenceWakes);
+  auto line = [&](const std::string& what, const Used& used, int driverWakes, bool ok) {
+    std::printf(
+        "cpu: %s: %.1f ms of CPU a second, %s (target <= 1.30x; load %s-%s); the process wakes "
+        "%.1f times a second, %s (the driver %.1f)%s\n",
+        what.c_str(), 1000 * used.cpu / seconds, times(used.cpu, reference).c_str(),
+        used.loadBefore.c_str(), used.loadAfter.c_str(),
+        static_cast<double>(used.switches) / seconds,
+        times(static_cast<double>(used.switches) / seconds, referenceWakes).c_str(),
+        static_cast<double>(driverWakes) / seconds,
+        ok ? "" : " [the pod was not flying with stars: figure invalid]");
+  };
+  line("flight with radar and star field, early", fresh, freshWakes, freshOk);
+  line("flight with radar and star field, an hour's radar trail (" + std::to_string(trail) +
+           " points)",
+       later, hourWakes, laterOk);
   auto timer = [&](const char* what, const Lateness& l) {
     std::printf(
         "timer: %s: %zu wakes, lateness p50 %.2f ms, p90 %.2f ms, p99 %.2f ms, max %.2f ms "
@@ -212,6 +281,9 @@ void benchCpu(int seconds) {
   };
   timer("early in flight", freshLate);
   timer("with an hour's radar trail", hourLate);
+  result.early = reference > 0 ? fresh.cpu / reference : 0;
+  result.hour = reference > 0 ? later.cpu / reference : 0;
+  return result;
 }
 
 // --- update ----------------------------------------------------------------------
@@ -389,29 +461,71 @@ std::string besideMe(const char* name) {
       .toStdString();
 }
 
-void benchStartup() {
-  const std::string game = besideMe("velorim");
-  if (access(game.c_str(), X_OK) != 0) {
-    std::printf("startup: %s not built\n", game.c_str());
-    return;
-  }
-  std::vector<double> ms;
-  long rss = 0;
-  for (int i = 0; i < 7; ++i) {
-    const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
-    const Child c = spawn(game, {}, {"VELORIM_QUIT_AFTER_FIRST_PAINT=1"});
-    long long painted = 0;
-    if (std::sscanf(c.out.c_str(), "first paint %lld", &painted) != 1) {
-      std::printf("startup: velorim printed no first paint (status %d)\n", c.status);
-      return;
+// The start screen's size in pixels as the game shows it on this screen.
+QSize startScreenPixels() {
+  GameShell shell(benchOptions(false));
+  const StartScreen design;
+  return shell.scale().size(design.Form.Width, design.Form.Height);
+}
+
+struct Started {
+  double ms = 0;  // process start to the first paint
+  long peakRssKb = 0;
+  bool ok = false;
+};
+
+Started startOnce(const std::string& program, const std::vector<std::string>& args) {
+  Started s;
+  const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
+  const Child c = spawn(program, args, {"VELORIM_QUIT_AFTER_FIRST_PAINT=1"});
+  long long painted = 0;
+  if (std::sscanf(c.out.c_str(), "first paint %lld", &painted) != 1) return s;
+  s.ms = static_cast<double>(painted - start) / 1e6;
+  s.peakRssKb = c.peakRssKb;
+  s.ok = true;
+  return s;
+}
+
+// Peak RSS of the bare program, for the memory figure.
+long gBarePeakRssKb = 0;
+
+double benchStartup() {
+  const std::string game = besideMe("velorim"), bare = besideMe("velorim-bare-window");
+  for (const std::string& p : {game, bare})
+    if (access(p.c_str(), X_OK) != 0) {
+      std::printf("startup: %s not built\n", p.c_str());
+      return 0;
     }
-    ms.push_back(static_cast<double>(painted - start) / 1e6);
-    rss = std::max(rss, c.peakRssKb);
+  const QSize size = startScreenPixels();
+  const std::string sizeArg = std::to_string(size.width()) + "x" + std::to_string(size.height());
+  std::vector<double> gameMs, bareMs, ratios;
+  long gameRss = 0, bareRss = 0;
+  const std::string loadBefore = machineLoad();
+  // In turns, so that both see the same machine.
+  for (int i = 0; i < 7; ++i) {
+    const Started b = startOnce(bare, {sizeArg});
+    const Started g = startOnce(game, {});
+    if (!b.ok || !g.ok) {
+      std::printf("startup: %s printed no first paint\n", (b.ok ? game : bare).c_str());
+      return 0;
+    }
+    bareMs.push_back(b.ms);
+    gameMs.push_back(g.ms);
+    ratios.push_back(g.ms / b.ms);
+    gameRss = std::max(gameRss, g.peakRssKb);
+    bareRss = std::max(bareRss, b.peakRssKb);
   }
+  gBarePeakRssKb = bareRss;
+  const double ratio = percentile(gameMs, 50) / percentile(bareMs, 50);
   std::printf(
-      "startup: process start to the first painted start screen: median %.0f ms, best %.0f ms "
-      "(%zu runs); peak RSS of a run that ends there %.1f MiB\n",
-      percentile(ms, 50), percentile(ms, 0), ms.size(), static_cast<double>(rss) / 1024);
+      "startup: process start to the first painted start screen: median %.0f ms, best %.0f ms; "
+      "a bare Qt Widgets window of %s: median %.0f ms, best %.0f ms; %.2fx the reference "
+      "(target <= 1.30x; load %s-%s; 7 runs each, in turns)\n",
+      percentile(gameMs, 50), percentile(gameMs, 0), sizeArg.c_str(), percentile(bareMs, 50),
+      percentile(bareMs, 0), ratio, loadBefore.c_str(), machineLoad().c_str());
+  std::printf("startup: peak RSS of a run that ends there %.1f MiB, the bare window's %.1f MiB\n",
+              static_cast<double>(gameRss) / 1024, static_cast<double>(bareRss) / 1024);
+  return ratio;
 }
 
 // Resident memory now (VmRSS).
@@ -423,38 +537,52 @@ long residentKb() {
   return 0;
 }
 
-// The child of `memory`: a game in flight on the real clock for a while.
+// The child of `memory`: a game in flight on the real clock for a while,
+// with the resident memory after each step of getting there.
 int flyForMemory(int seconds) {
+  const long application = residentKb();
   GameShell shell(benchOptions(true));
   shell.start();
-  runFor(1500);
+  settle();
+  const long startScreen = residentKb();
+  runFor(1500);  // the Earth picture is made meanwhile
+  const long earth = residentKb();
   ShellFlight flight(shell);
   if (!flight.takeOff()) return 1;
+  settle();
+  const long cockpit = residentKb();
   QTimer supplies;
   QObject::connect(&supplies, &QTimer::timeout, [&] { flight.topUp(); });
   supplies.start(1000);
   runFor(seconds * 1000);
-  std::printf("flying %d resident %ld\n", flight.flying() ? 1 : 0, residentKb());
+  std::printf("flying %d resident %ld steps %ld %ld %ld %ld\n", flight.flying() ? 1 : 0,
+              residentKb(), application, startScreen, earth, cockpit);
   return 0;
 }
 
 void benchMemory() {
   const Child c = spawn(besideMe("velorim-gui-bench"), {"--fly-for-memory", "5"}, {});
   int flew = 0;
-  long resident = 0;
-  std::sscanf(c.out.c_str(), "flying %d resident %ld", &flew, &resident);
+  long resident = 0, application = 0, startScreen = 0, earth = 0, cockpit = 0;
+  std::sscanf(c.out.c_str(), "flying %d resident %ld steps %ld %ld %ld %ld", &flew, &resident,
+              &application, &startScreen, &earth, &cockpit);
+  auto mib = [](long kb) { return static_cast<double>(kb) / 1024; };
   std::printf(
       "memory: a game in flight (radar, star field, 5 s on the real clock): peak RSS %.1f MiB, "
       "resident at the end %.1f MiB%s\n",
-      static_cast<double>(c.peakRssKb) / 1024, static_cast<double>(resident) / 1024,
-      flew ? "" : " [the pod was not flying: figure invalid]");
-}
-
-std::string machineLoad() {
-  std::ifstream in("/proc/loadavg");
-  std::string one;
-  in >> one;
-  return one.empty() ? "?" : one;
+      mib(c.peakRssKb), mib(resident), flew ? "" : " [the pod was not flying: figure invalid]");
+  if (gBarePeakRssKb > 0)
+    std::printf(
+        "memory: the bare Qt Widgets window's peak RSS %.1f MiB; the game's is %.1f MiB "
+        "above it, %s\n",
+        mib(gBarePeakRssKb), mib(c.peakRssKb - gBarePeakRssKb),
+        times(static_cast<double>(c.peakRssKb), static_cast<double>(gBarePeakRssKb)).c_str());
+  std::printf(
+      "memory: resident after each step: the application and its libraries %.1f MiB, the start "
+      "screen +%.1f, the Earth picture made +%.1f, the cockpit open and flying +%.1f, 5 s of "
+      "flight +%.1f\n",
+      mib(application), mib(startScreen - application), mib(earth - startScreen),
+      mib(cockpit - earth), mib(resident - cockpit));
 }
 
 }  // namespace
@@ -465,12 +593,14 @@ int main(int argc, char** argv) {
   velorim::support::HeadlessApplication app(argc, argv);
 
   std::set<std::string> wanted;
-  int seconds = 10;
+  int seconds = 10, runs = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--fly-for-memory" && i + 1 < argc) return flyForMemory(std::atoi(argv[i + 1]));
     if (a == "--seconds" && i + 1 < argc)
       seconds = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--runs" && i + 1 < argc)
+      runs = std::max(1, std::atoi(argv[++i]));
     else
       wanted.insert(a);
   }
@@ -479,13 +609,33 @@ int main(int argc, char** argv) {
   std::printf("velorim-gui-bench on the %s platform, Qt %s; load average %s before the run\n",
               qPrintable(QGuiApplication::platformName()), qVersion(), machineLoad().c_str());
   std::fflush(stdout);
+  auto range = [](const char* what, std::vector<double> v) {
+    if (v.size() < 2) return;
+    std::sort(v.begin(), v.end());
+    std::printf("range over %zu runs: %s %.2fx to %.2fx the reference\n", v.size(), what, v.front(),
+                v.back());
+  };
   if (want("update")) benchUpdate();
   std::fflush(stdout);
-  if (want("startup")) benchStartup();
-  std::fflush(stdout);
+  std::vector<double> startups;
+  if (want("startup") || want("memory"))
+    for (int r = 0; r < runs; ++r) {
+      startups.push_back(benchStartup());
+      std::fflush(stdout);
+    }
   if (want("memory")) benchMemory();
   std::fflush(stdout);
-  if (want("cpu")) benchCpu(seconds);
+  std::vector<double> early, hour;
+  if (want("cpu"))
+    for (int r = 0; r < runs; ++r) {
+      const CpuRun c = benchCpu(seconds);
+      early.push_back(c.early);
+      hour.push_back(c.hour);
+      std::fflush(stdout);
+    }
+  range("start-up", startups);
+  range("CPU early in flight", early);
+  range("CPU with an hour's radar trail", hour);
   std::printf("load average %s after the run\n", machineLoad().c_str());
   return 0;
 }
