@@ -95,11 +95,14 @@ int runGameLive(int seconds) {
   runFor(1500);
   int wakes = 0;
   shell->setWakeObserver([&](int64_t, double) { ++wakes; });
+  const uint64_t starsBefore = flight.cockpit().panel.viewPixels.revision();
   CALLGRIND_START_INSTRUMENTATION;
   runFor(1000 * seconds);
   CALLGRIND_STOP_INSTRUMENTATION;
-  std::printf("game live: %d wakes in %d s, %s\n", wakes, seconds,
-              flight.flying() ? "flying" : "NOT FLYING");
+  std::printf("game live: %d wakes in %d s, %s, the star field changed %llu times\n", wakes,
+              seconds, flight.flying() ? "flying" : "NOT FLYING",
+              static_cast<unsigned long long>(flight.cockpit().panel.viewPixels.revision() -
+                                              starsBefore));
   return 0;
 }
 
