@@ -178,7 +178,7 @@ TEST(LookTable, EveryEntryNamesAControlOfItsWindowThatItFits) {
     const WindowLook& look = windowLook(w);
     EXPECT_EQ(look.id, w);
     const std::unique_ptr<GameWindow> core = designWindow(w);
-    for (const char* name : {look.closeClicks, look.defaultButton})
+    for (const char* name : {look.closeClicks, look.defaultButton, look.cancelButton})
       if (name) {
         EXPECT_TRUE(core->find(name)) << windowName(w) << "." << name;
       }

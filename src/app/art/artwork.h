@@ -35,6 +35,11 @@ void paintStartScreen(QPainter& p);
 // Control panel, 3210 x 1230 twips: the riveted plate and its two captions.
 void paintControlPanel(QPainter& p);
 
+// The sign over the external view while the game is paused, centred on `view` (twips): the
+// view dimmed under a plate of kPauseSignSize engraved "PAUSA".
+inline constexpr QSize kPauseSignSize{1950, 840};
+void paintPauseSign(QPainter& p, const QRectF& view);
+
 // The control panel's picture button: a round badge, dim (normal) or bright (under the mouse).
 // Paints inside r only; the corners outside the circle are left untouched.
 void paintBadge(QPainter& p, const QRectF& r, bool bright);

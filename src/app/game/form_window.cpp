@@ -171,6 +171,8 @@ void FormWindow::add(Control& c, ControlLook look) {
   switch (c.kind) {
     case ControlKind::Button: {
       auto* b = new GameButton(this);
+      // Drawn as the default button, as the platform draws the one Return presses.
+      b->setDefault(look_.defaultButton && same(name, look_.defaultButton));
       connect(b, &QPushButton::clicked, this,
               [shell, win, name, index] { shell->dispatch(Event::click(win, name, index)); });
       item.widget = b;
@@ -510,13 +512,22 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-  // The default button is the cancel button too.
-  if (look_.defaultButton &&
-      (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)) {
-    shell_.dispatch(Event::click(id(), look_.defaultButton));
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const char* button = enter                        ? look_.defaultButton
+                       : e->key() == Qt::Key_Escape ? look_.cancelButton
+                                                    : nullptr;
+  if (!button) {
+    QWidget::keyPressEvent(e);
     return;
   }
-  QWidget::keyPressEvent(e);
+  if (e->isAutoRepeat()) return;
+  // In a window with a default button, Return presses the button that has the
+  // focus, if one has it, and the default button otherwise.
+  if (auto* focused = qobject_cast<GameButton*>(focusWidget()); enter && focused) {
+    focused->click();
+    return;
+  }
+  shell_.dispatch(Event::click(id(), button));
 }
 
 // --- Lookup -----------------------------------------------------------------
