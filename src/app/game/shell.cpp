@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -15,9 +16,11 @@
 #include <climits>
 
 #include "form_window.h"
+#include "game_style.h"
 #include "keys.h"
 #include "look.h"
 #include "look_table.h"
+#include "message_box.h"
 #include "pause_sign.h"
 #include "screens/control_panel.h"
 #include "widgets.h"
@@ -57,7 +60,7 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIcon icon) {
   // The player sees the state that led to the box while it is up.
   shell_.sync();
-  QMessageBox box(shell_.topWindow());
+  GameMessageBox box(shell_.topWindow(), shell_.screenArea(), shell_.scale());
   box.setWindowTitle(qs(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(qs(text));
@@ -127,6 +130,11 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
   }
   scale_.factor =
       options_.scale > 0 ? options_.scale : pickScale(screen_.size(), kCockpitTwips, kFrameGuess);
+
+  // Tooltips speak in the game's font at its scale, and the toolkit's own
+  // measures (scroll bars, box margins) grow with it.
+  QToolTip::setFont(gameFont(Font{}, scale_));
+  setStyleScale(scale_.factor);
 
   qtPlatform_ = std::make_unique<QtPlatform>(*this, options_);
   Platform* platform = qtPlatform_.get();

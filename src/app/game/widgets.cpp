@@ -62,14 +62,12 @@ void showCommon(QWidget* w, const Control& c, const Control* before, const Scale
   if (!before || c.Visible != before->Visible) w->setVisible(c.Visible);
 }
 
-// The font at the scale, made smaller when the caption would not fit in `room`.
+// The font at the scale, fitted when the caption would not fit in `room`.
 QFont fittedFont(const Control& c, const Scale& scale, const QString& text, int room) {
-  QFont f = gameFont(c.font, scale);
   QString plain = text;
   plain.remove('&');
-  while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(plain) > room)
-    f.setPixelSize(f.pixelSize() - 1);
-  return f;
+  return fitFont(gameFont(c.font, scale), scale,
+                 [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(plain) <= room; });
 }
 
 }  // namespace

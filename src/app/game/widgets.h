@@ -50,6 +50,8 @@ class GameCheckBox : public QAbstractButton {
   void showSynced();
   // Where the focus mark goes: around the caption, or inside a box without one.
   QRect focusMarkRect() const;
+  // Where the caption goes.
+  QRect captionArea() const { return captionRect(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
