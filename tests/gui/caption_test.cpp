@@ -7,6 +7,11 @@
 // squeezed (below scale 1 they keep a legible size instead).
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <sstream>
 
 #include "artwork.h"
@@ -119,6 +124,29 @@ TEST_P(CaptionTest, EveryWindowShowsItsCaptionsWholeInTheGamesFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, CaptionTest, ::testing::ValuesIn(gameScales()),
+                         [](const ::testing::TestParamInfo<double>& i) { return name(i.param); });
+
+// The log's scroll bar grows with the game, as wide as the toolkit's at scale 1
+// times the scale, and keeps that width below 1.
+class ScrollBarTest : public CaptionTest {};
+
+TEST_P(ScrollBarTest, TheLogsScrollBarGrowsWithTheGame) {
+  startGame();
+  dispatch(Window::Cockpit, "Command8");
+  shell->run([&] {
+    for (int i = 0; i < 60; ++i) postMessage(cockpit(), "Mais uma linha para o registro.");
+  });
+  settle();
+  auto* log = qobject_cast<QPlainTextEdit*>(win(Window::Cockpit)->controlWidget("Text1"));
+  ASSERT_TRUE(log);
+  QScrollBar* bar = log->verticalScrollBar();
+  ASSERT_TRUE(bar->isVisible());
+  std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+  const int base = plain->pixelMetric(QStyle::PM_ScrollBarExtent);
+  EXPECT_EQ(bar->width(), std::lround(base * std::max(1.0, GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScrollBarTest, ::testing::Values(0.5, 1.0, 2.0, 4.25),
                          [](const ::testing::TestParamInfo<double>& i) { return name(i.param); });
 
 // --- The artwork ---------------------------------------------------------------
