@@ -1,6 +1,7 @@
 // The game's message boxes at the game's scale: the font, the icon, the
-// button and the margins grow with it, the box stands centred over the window
-// that raised it and wholly on the desktop, and the texts stay the game's.
+// button and the margins grow with it (below 1 they keep the desktop's size),
+// the box stands centred over the window that raised it and wholly on the
+// desktop, and the texts stay the game's.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -81,7 +82,7 @@ class MessageBoxTest : public GuiTest, public ::testing::WithParamInterface<Scre
     const double k = std::max(1.0, shell->scale().factor);
     const QRect desktop = shell->screenArea();
     ASSERT_TRUE(v.seen);
-    EXPECT_EQ(v.fontPixels, gameFont(Font{}, shell->scale()).pixelSize());
+    EXPECT_EQ(v.fontPixels, gameFont(Font{}, readingScale(shell->scale())).pixelSize());
     EXPECT_EQ(v.labelPixels, v.fontPixels);
     EXPECT_TRUE(v.textFits);
     if (v.icon != QMessageBox::NoIcon) {
@@ -139,7 +140,7 @@ TEST_P(MessageBoxTest, ADeathBoxStandsOverTheCockpit) {
   EXPECT_EQ(v.icon, QMessageBox::NoIcon);
   EXPECT_TRUE(v.text.contains("você morreu"));
   const double k = std::max(1.0, shell->scale().factor);
-  EXPECT_EQ(v.fontPixels, gameFont(Font{}, shell->scale()).pixelSize());
+  EXPECT_EQ(v.fontPixels, gameFont(Font{}, readingScale(shell->scale())).pixelSize());
   EXPECT_GE(v.button.width(), std::lround(75 * k));
   EXPECT_TRUE(shell->screenArea().contains(v.frame));
   if (v.frame.left() > shell->screenArea().left() &&

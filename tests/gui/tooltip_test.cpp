@@ -61,7 +61,7 @@ constexpr const char* kExplained[] = {
 
 TEST_P(TooltipTest, EachControlThatNeedsItExplainsItselfInTheGamesFont) {
   startGame();  // docked: most of these controls are still disabled, and still explain
-  const int pixels = gameFont(Font{}, shell->scale()).pixelSize();
+  const int pixels = gameFont(Font{}, readingScale(shell->scale())).pixelSize();
   for (const char* name : kExplained) {
     const QString tip = plain(tipOver(Window::Cockpit, name));
     EXPECT_GT(tip.size(), 20) << name;
@@ -87,7 +87,7 @@ TEST_P(TooltipTest, PlainControlsAndTheBackgroundHaveNone) {
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, TooltipTest, ::testing::Values(1.0, 2.0, 4.25),
+INSTANTIATE_TEST_SUITE_P(Scales, TooltipTest, ::testing::Values(0.5, 1.0, 2.0, 4.25),
                          [](const ::testing::TestParamInfo<double>& i) {
                            return "x" + std::to_string(static_cast<int>(i.param * 100));
                          });

@@ -54,7 +54,7 @@ art::BoxIconKind GameMessageBox::iconKind() const {
 
 GameMessageBox::GameMessageBox(QWidget* over, const QRect& desktop, const Scale& scale)
     : QMessageBox(over), over_(over), desktop_(desktop), scale_(scale) {
-  setFont(gameFont(Font{}, scale_));
+  setFont(gameFont(Font{}, readingScale(scale_)));
 }
 
 int GameMessageBox::lineLimit() const {

@@ -1,8 +1,8 @@
 #pragma once
 // The game's message boxes at the game's scale: its font, an icon, button and
-// margins that grow with it, lines as wide as the font needs; centred over
-// the window that raised the box and wholly on the desktop. Title, text and
-// icon are the game's, unchanged.
+// margins that grow with it (below scale 1 they keep the desktop's size), lines
+// as wide as the font needs; centred over the window that raised the box and
+// wholly on the desktop. Title, text and icon are the game's, unchanged.
 #include <QMessageBox>
 #include <QPointer>
 #include <QRect>

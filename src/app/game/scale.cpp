@@ -53,6 +53,10 @@ QFont gameFont(const Font& font, const Scale& scale) {
   return f;
 }
 
+Scale readingScale(const Scale& scale) {
+  return Scale{std::max(1.0, scale.factor)};
+}
+
 int narrowestStretch(const Scale& scale) {
   return scale.factor < 1 ? 75 : 90;
 }

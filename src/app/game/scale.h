@@ -35,6 +35,10 @@ void installFontSubstitutions();
 // smaller than this many pixels.
 inline constexpr int kSmallestFontPixels = 6;
 
+// The scale of what is read at length, message boxes and tooltips: the game's,
+// but never below 1, where a small screen still has room for the desktop's size.
+Scale readingScale(const Scale& scale);
+
 // A game font at the scale: point sizes of a 96-dpi screen, times the factor,
 // and never below kSmallestFontPixels.
 QFont gameFont(const Font& font, const Scale& scale);

@@ -133,7 +133,7 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
 
   // Tooltips speak in the game's font at its scale, and the toolkit's own
   // measures (scroll bars, box margins) grow with it.
-  QToolTip::setFont(gameFont(Font{}, scale_));
+  QToolTip::setFont(gameFont(Font{}, readingScale(scale_)));
   setStyleScale(scale_.factor);
 
   qtPlatform_ = std::make_unique<QtPlatform>(*this, options_);
