@@ -125,8 +125,12 @@ TEST_F(LookTest, LargestScaleThatFitsTheScreen) {
   const QSize frame(16, 48);
   EXPECT_EQ(pickScale(QSize(1920, 1040), cockpit, frame), 2.0);
   EXPECT_EQ(pickScale(QSize(1366, 728), cockpit, frame), 1.25);
-  EXPECT_EQ(pickScale(QSize(800, 600), cockpit, frame), 1.0);  // never below 1
+  EXPECT_EQ(pickScale(QSize(800, 600), cockpit, frame), 1.0);
   EXPECT_EQ(pickScale(QSize(2560, 1400), cockpit, frame), 2.75);
+  // Small screens and large desktop scales: below 1, down to half.
+  EXPECT_EQ(pickScale(QSize(640, 480), cockpit, frame), 0.75);
+  EXPECT_EQ(pickScale(QSize(683, 384), cockpit, frame), 0.5);  // 1366x768 at 200 %
+  EXPECT_EQ(pickScale(QSize(320, 200), cockpit, frame), 0.5);  // never below half
 }
 
 TEST_F(LookTest, TheGameScalesItsWindowsAndFonts) {
@@ -178,7 +182,7 @@ TEST(LookTable, EveryEntryNamesAControlOfItsWindowThatItFits) {
     const WindowLook& look = windowLook(w);
     EXPECT_EQ(look.id, w);
     const std::unique_ptr<GameWindow> core = designWindow(w);
-    for (const char* name : {look.closeClicks, look.defaultButton})
+    for (const char* name : {look.closeClicks, look.defaultButton, look.cancelButton})
       if (name) {
         EXPECT_TRUE(core->find(name)) << windowName(w) << "." << name;
       }

@@ -7,12 +7,16 @@
 
 #include <array>
 #include <atomic>
+#include <vector>
 
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
+#include <QString>
+#include <QTransform>
 
 namespace velorim::art {
 
@@ -23,6 +27,38 @@ inline constexpr QSize kControlPanelSize{3210, 1230};
 
 // The Earth photo's proportions (width : height).
 inline constexpr QSize kEarthAspect{534, 614};
+
+// For tests: what a picture paints where. Each caption with what it needs to be painted again
+// alone (its font, alignment, room and transform to the device), and each part of the artwork
+// a caption must keep clear of (rivets and screws, vent slots, hazard stripes), in device
+// pixels.
+struct PaintedCaption {
+  QString text;
+  QFont font;
+  int align = 0;
+  QRectF room;            // in the painter's coordinates
+  QTransform transform;   // from those to the device
+  bool squeezed = false;  // wider than its room, so drawn narrower than its font
+};
+struct PaintedPart {
+  QString what;
+  QRectF area;
+};
+struct PaintLog {
+  std::vector<PaintedCaption> captions;
+  std::vector<PaintedPart> parts;
+};
+// While it lives, what the pictures paint on this thread is written to `log`.
+class PaintLogScope {
+ public:
+  explicit PaintLogScope(PaintLog& log);
+  ~PaintLogScope();
+  PaintLogScope(const PaintLogScope&) = delete;
+  PaintLogScope& operator=(const PaintLogScope&) = delete;
+
+ private:
+  PaintLog* previous_;
+};
 
 // Sizes of the program icon set installed for the desktop.
 inline constexpr std::array<int, 7> kIconSizes{16, 24, 32, 48, 64, 128, 256};
@@ -36,9 +72,19 @@ void paintStartScreen(QPainter& p);
 // Control panel, 3210 x 1230 twips: the riveted plate and its two captions.
 void paintControlPanel(QPainter& p);
 
+// The sign over the external view while the game is paused, centred on `view` (twips): the
+// view dimmed under a plate of kPauseSignSize engraved "PAUSA".
+inline constexpr QSize kPauseSignSize{1950, 840};
+void paintPauseSign(QPainter& p, const QRectF& view);
+
 // The control panel's picture button: a round badge, dim (normal) or bright (under the mouse).
 // Paints inside r only; the corners outside the circle are left untouched.
 void paintBadge(QPainter& p, const QRectF& r, bool bright);
+
+// The message boxes' icons, pixels x pixels on a transparent surround, in the classic design
+// the toolkit has at 32 pixels only.
+enum class BoxIconKind { Question, Information, Critical, Warning };
+QImage boxIcon(BoxIconKind kind, int pixels);
 
 // The whole Earth on black, generated at exactly the requested size (any aspect; the disc
 // keeps its round shape and is centred). Deterministic; results are cached per size. Setting

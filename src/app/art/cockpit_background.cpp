@@ -166,7 +166,7 @@ void deflector(QPainter& p) {
   // Dark block with the fire button, captioned underneath.
   const QRectF block = area(6960, 7290, 1860, 2580);
   kit::bevel(p, block, kDarkPlate, false, kEdge);
-  kit::text(p, area(6975, 7275, 2370, 2550), Qt::AlignCenter, "Deflet.", kit::font(105, true),
+  kit::text(p, area(6970, 7280, 2370, 2550), Qt::AlignCenter, "Deflet.", kit::font(100, true),
             kCaption);
 }
 
@@ -433,10 +433,11 @@ void radioNavigation(QPainter& p) {
     const bool major = k % 2 == 0;
     hrule(p, sx - (major ? 75 : 45), sx, y, kCaption);
   }
-  const QFont f = kit::font(kSmall, true);
-  kit::text(p, area(4255, 4350, 4800, 4960), Qt::AlignRight | Qt::AlignVCenter, "10", f, kCaption);
-  kit::text(p, area(4255, 4350, 5110, 5270), Qt::AlignRight | Qt::AlignVCenter, "0", f, kCaption);
-  kit::text(p, area(4255, 4350, 5410, 5570), Qt::AlignRight | Qt::AlignVCenter, "10", f, kCaption);
+  // A narrow face: "10" fits between the dial's rim and the scale's ticks.
+  const QFont f = kit::font(kSmall, true, false, kit::Face::Narrow);
+  kit::text(p, area(4250, 4352, 4800, 4960), Qt::AlignRight | Qt::AlignVCenter, "10", f, kCaption);
+  kit::text(p, area(4250, 4352, 5110, 5270), Qt::AlignRight | Qt::AlignVCenter, "0", f, kCaption);
+  kit::text(p, area(4250, 4352, 5410, 5570), Qt::AlignRight | Qt::AlignVCenter, "10", f, kCaption);
 }
 
 void approachGrid(QPainter& p) {
@@ -475,7 +476,7 @@ void ejectPanel(QPainter& p) {
   const QRectF r = area(6735, 7380, 4365, 5790);
   kit::plate(p, r, QColor(52, 54, 58), kEdge);
   const QColor cyan(60, 235, 255);
-  kit::engraved(p, area(6750, 7365, 4385, 4600), Qt::AlignCenter, "EJETAR", kit::font(165, true),
+  kit::engraved(p, area(6750, 7365, 4385, 4600), Qt::AlignCenter, "EJETAR", kit::font(150, true),
                 cyan);
   kit::engraved(p, area(6750, 7365, 4570, 4765), Qt::AlignCenter, "Casulo", kit::font(kCap, true),
                 cyan);
@@ -490,7 +491,7 @@ void ejectPanel(QPainter& p) {
 void gyroscopes(QPainter& p) {
   const QRectF r = area(7500, 8790, 3870, 5145);
   kit::bevel(p, r, kFace, false, kEdge);
-  caption(p, area(7520, 8080, 3878, 3978), "Giroscópios", Qt::AlignLeft | Qt::AlignVCenter, 100);
+  caption(p, area(7520, 8250, 3878, 3978), "Giroscópios", Qt::AlignLeft | Qt::AlignVCenter, 100);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(8175, 4500);
   const QPointF mid = c + QPointF(7.5, 7.5);  // middle of the one-pixel cross

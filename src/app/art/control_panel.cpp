@@ -29,19 +29,13 @@ void paintControlPanel(QPainter& p) {
   const QRectF plate = area(45, w - 45, 45, h - 45);
   kit::plate(p, plate, QColor(58, 61, 66), 15);
   kit::cornerRivets(p, plate, 75, 26);
-  // Cooling slots either side of the controls.
-  const auto vents = [&p](double x0, double x1) {
-    for (int k = 0; k < 6; ++k) {
-      const QRectF slot(x0, 255 + k * 110, x1 - x0, 45);
-      p.setPen(Qt::NoPen);
-      p.setBrush(QColor(14, 15, 17));
-      p.drawRoundedRect(slot, 22, 22);
-      p.setBrush(QColor(120, 124, 130, 120));
-      p.drawRoundedRect(slot.translated(0, 15).adjusted(10, 28, -10, 0), 8, 8);
-    }
+  // Cooling slots either side of the controls; on the right they start below
+  // the fast-mode caption, which runs to the plate's edge.
+  const auto vents = [&p](double x0, double x1, int first) {
+    for (int k = first; k < 6; ++k) kit::ventSlot(p, QRectF(x0, 255 + k * 110, x1 - x0, 45));
   };
-  vents(120, 285);
-  vents(2640, 3060);
+  vents(120, 285, 0);
+  vents(2640, 3060, 2);
   // The badge sits in a shallow socket.
   const QPointF socket(1995 + 240, 435 + 240);
   QRadialGradient sg(socket, 275);

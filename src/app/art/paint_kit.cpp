@@ -1,5 +1,7 @@
 #include "paint_kit.h"
 
+#include "artwork.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +10,26 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 #include <QStringList>
+
+namespace velorim::art {
+
+namespace {
+thread_local PaintLog* gLog = nullptr;
+
+void logPart(QPainter& p, const char* what, const QRectF& r) {
+  if (gLog) gLog->parts.push_back({QString::fromLatin1(what), p.combinedTransform().mapRect(r)});
+}
+}  // namespace
+
+PaintLogScope::PaintLogScope(PaintLog& log) : previous_(gLog) {
+  gLog = &log;
+}
+
+PaintLogScope::~PaintLogScope() {
+  gLog = previous_;
+}
+
+}  // namespace velorim::art
 
 namespace velorim::art::kit {
 
@@ -23,8 +45,17 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 
 QFont font(double size, bool bold, bool italic, Face face) {
   QFont f;
-  f.setFamilies(face == Face::Sans ? QStringList{"Liberation Sans", "DejaVu Sans"}
-                                   : QStringList{"DejaVu Sans", "Liberation Sans"});
+  switch (face) {
+    case Face::Sans:
+      f.setFamilies({"Liberation Sans", "DejaVu Sans"});
+      break;
+    case Face::Wide:
+      f.setFamilies({"DejaVu Sans", "Liberation Sans"});
+      break;
+    case Face::Narrow:
+      f.setFamilies({"Liberation Sans Narrow", "Liberation Sans", "DejaVu Sans"});
+      break;
+  }
   f.setPixelSize(std::max(1, int(std::lround(size))));
   f.setBold(bold);
   f.setItalic(italic);
@@ -40,13 +71,21 @@ static double widest(const QFontMetricsF& fm, const QString& s) {
   return w;
 }
 
-void text(QPainter& p, const QRectF& r, int align, const QString& s, const QFont& f,
+void text(QPainter& p, const QRectF& r, int align, const QString& s, const QFont& font,
           const QColor& c) {
+  // On a small screen the picture is drawn below its size: its captions keep
+  // a legible size on the device, and are drawn narrower where they must.
+  QFont f = font;
+  const double device = std::sqrt(std::abs(p.combinedTransform().determinant()));
+  if (device > 0 && f.pixelSize() * device < kSmallestTextPixels)
+    f.setPixelSize(static_cast<int>(std::ceil(kSmallestTextPixels / device)));
   p.save();
   p.setFont(f);
   p.setPen(c);
   const double w = widest(QFontMetricsF(f), s);
-  if (w <= r.width() || (align & Qt::TextWordWrap)) {
+  const bool squeezed = w > r.width() && !(align & Qt::TextWordWrap);
+  if (gLog) gLog->captions.push_back({s, f, align, r, p.combinedTransform(), squeezed});
+  if (!squeezed) {
     p.drawText(r, align, s);
   } else {
     // Squeeze about the rectangle's left edge so the alignment still holds.
@@ -120,7 +159,19 @@ void plate(QPainter& p, const QRectF& r, const QColor& face, double edge) {
   p.restore();
 }
 
+void ventSlot(QPainter& p, const QRectF& slot) {
+  logPart(p, "vent slot", slot);
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(14, 15, 17));
+  p.drawRoundedRect(slot, 22, 22);
+  p.setBrush(QColor(120, 124, 130, 120));
+  p.drawRoundedRect(slot.translated(0, 15).adjusted(10, 28, -10, 0), 8, 8);
+  p.restore();
+}
+
 void rivet(QPainter& p, const QPointF& c, double radius) {
+  logPart(p, "rivet", QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius));
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 110));
@@ -185,6 +236,7 @@ void glass(QPainter& p, const QRectF& r, const QColor& base, double rim) {
 }
 
 void hazard(QPainter& p, const QRectF& r, double stripe, const QColor& a, const QColor& b) {
+  logPart(p, "hazard stripes", r);
   p.save();
   p.setClipRect(r, Qt::IntersectClip);
   p.setPen(Qt::NoPen);

@@ -17,7 +17,10 @@ namespace velorim::art::kit {
 // A game colour number, 0x00BBGGRR.
 QColor bgr(std::uint32_t value);
 
-enum class Face { Sans, Wide };
+enum class Face { Sans, Wide, Narrow };
+
+// The smallest a painted caption is drawn on the device, in pixels.
+inline constexpr double kSmallestTextPixels = 6;
 
 // A font sized in logical units, unhinted so that text lays out the same at every scale.
 QFont font(double size, bool bold = false, bool italic = false, Face face = Face::Sans);
@@ -42,6 +45,9 @@ void sunkenEdge(QPainter& p, const QRectF& r, double edge = 15);
 
 // A brushed, slightly graded metal plate with a bevelled edge.
 void plate(QPainter& p, const QRectF& r, const QColor& face, double edge = 15);
+
+// A rounded slot cut through the plate, with the glint of its lower lip.
+void ventSlot(QPainter& p, const QRectF& slot);
 
 // A dome-headed rivet.
 void rivet(QPainter& p, const QPointF& c, double radius);

@@ -2,15 +2,19 @@
 
 #include <QCloseEvent>
 #include <QHash>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 #include "look.h"
 #include "shell.h"
+#include "tooltips.h"
 #include "widgets.h"
 
 namespace velorim::game {
@@ -30,10 +34,50 @@ int lineWidth(const Control& c, const Scale& s) {
   return std::max(1, static_cast<int>(std::lround(c.LineWidth * s.factor)));
 }
 
-// Where a label's caption goes: inside the border of a bordered one.
+// Where a label's caption goes: inside the sunken edge of a bordered one (two
+// pixels of the original screen, or one clear of the edge), and a pixel clear
+// of the sides of any other with a face of its own (the message line); a
+// transparent label uses all of it.
 QRect captionRect(const QRect& r, const Control& c, const Scale& s) {
-  const int border = c.Bordered ? 2 * s.stroke() : 0;
-  return r.adjusted(border, border / 2, -border, -border / 2);
+  if (c.Bordered) {
+    const int border = std::max(s.stroke() + 1, static_cast<int>(std::lround(2 * s.factor)));
+    return r.adjusted(border, border / 2, -border, -border / 2);
+  }
+  if (!c.Transparent) return r.adjusted(s.stroke(), 0, -s.stroke(), 0);
+  return r;
+}
+
+// A label's caption laid out as the platform lays out a label's text: lines
+// broken at word boundaries (with TextWordWrap) within the width of `r`, each
+// one font height below the last, with no extra leading, and aligned as
+// `flags` say. Returns the text's box; paints the text when `p` is given.
+QRect labelText(const QFont& font, const QRect& r, int flags, const QString& text,
+                QPainter* p = nullptr) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  const int lineHeight = QFontMetrics(font).height();
+  QRectF box;
+  int height = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(r.width());
+    const qreal w = line.naturalTextWidth();
+    const qreal x = (flags & Qt::AlignHCenter) ? (r.width() - w) / 2
+                    : (flags & Qt::AlignRight) ? r.width() - w
+                                               : 0;
+    line.setPosition(QPointF(x, height));
+    box |= QRectF(x, height, w, lineHeight);
+    height += lineHeight;
+  }
+  layout.endLayout();
+  const int top = (flags & Qt::AlignVCenter)  ? (r.height() - height) / 2
+                  : (flags & Qt::AlignBottom) ? r.height() - height
+                                              : 0;
+  const QPoint origin(r.left(), r.top() + top);
+  if (p) layout.draw(p, origin);
+  return box.translated(origin).toAlignedRect();
 }
 
 // --- Painting the light controls ---------------------------------------------
@@ -54,7 +98,7 @@ void paintLabel(QPainter& p, const Control& c, const Scale& s, const QFont& font
   if (c.Caption.empty()) return;
   p.setFont(font);
   p.setPen(c.Enabled ? toQColor(c.ForeColor) : QColor(128, 128, 128));
-  p.drawText(captionRect(r, c, s), flags, QString::fromStdString(c.Caption));
+  labelText(font, captionRect(r, c, s), flags, QString::fromStdString(c.Caption), &p);
 }
 
 void paintLine(QPainter& p, const Control& c, const Scale& s) {
@@ -171,6 +215,8 @@ void FormWindow::add(Control& c, ControlLook look) {
   switch (c.kind) {
     case ControlKind::Button: {
       auto* b = new GameButton(this);
+      // Drawn as the default button, as the platform draws the one Return presses.
+      b->setDefault(look_.defaultButton && same(name, look_.defaultButton));
       connect(b, &QPushButton::clicked, this,
               [shell, win, name, index] { shell->dispatch(Event::click(win, name, index)); });
       item.widget = b;
@@ -194,6 +240,11 @@ void FormWindow::add(Control& c, ControlLook look) {
   if (item.widget)
     item.widget->setObjectName(index < 0 ? QString::fromLatin1(name)
                                          : QStringLiteral("%1(%2)").arg(name).arg(index));
+  const QString tip = tooltipFor(win, c);
+  if (item.widget)
+    item.widget->setToolTip(tip);
+  else
+    item.tooltip = tip;
   items_.push_back(std::move(item));
 }
 
@@ -205,6 +256,7 @@ void FormWindow::addView(Control& picture, Control& image, Control& overlay,
   stars_ = &stars;
   view_ = new ViewWidget(this, earth);
   view_->setObjectName(QString::fromLatin1(picture.name));
+  view_->setToolTip(tooltipFor(id(), picture));
   GameShell* shell = &shell_;
   const Window win = id();
   const char* name = picture.name;
@@ -324,22 +376,21 @@ void FormWindow::layOutLabel(Item& item) {
   align |= c.Bordered || item.look.painter == Painter::Lamp ? Qt::AlignVCenter : Qt::AlignTop;
   QFont f = gameFont(c.font, s);
   if (item.look.autoSize) {
-    item.flags = align | Qt::TextSingleLine | Qt::TextDontClip;
-    const QRect br = QFontMetrics(f).boundingRect(item.area, item.flags, text);
+    item.flags = align;
+    const QRect br = labelText(f, item.area, item.flags, text);
     item.hit = text.isEmpty() ? item.area : br;
     item.area = item.area.united(br);
   } else {
     item.flags = align | Qt::TextWordWrap;
     // One line may use the whole label, more lines must fit in it.
-    while (!text.isEmpty() && f.pixelSize() > 6) {
-      const QFontMetrics fm(f);
-      const QRect br = fm.boundingRect(inner, item.flags, text);
-      if (br.width() <= inner.width() && br.height() <= std::max(inner.height(), fm.height()))
-        break;
-      f.setPixelSize(f.pixelSize() - 1);
-    }
+    if (!text.isEmpty())
+      f = fitFont(f, s, [&](const QFont& font) {
+        const QRect br = labelText(font, inner, item.flags, text);
+        return br.width() <= inner.width() &&
+               br.height() <= std::max(inner.height(), QFontMetrics(font).height());
+      });
     item.hit = item.area;
-    const QRect br = QFontMetrics(f).boundingRect(inner, item.flags, text);
+    const QRect br = labelText(f, inner, item.flags, text);
     item.area = item.area.united(br);
   }
   item.font = f;
@@ -474,6 +525,29 @@ int FormWindow::itemAt(const QPoint& pos) const {
   return -1;
 }
 
+QString FormWindow::tooltipAt(const QPoint& pos) const {
+  // The topmost shown label or image there, enabled or not: a lamp that
+  // takes no clicks yet still says what it shows.
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    if (it->widget || it->firstShow || !it->shown.Visible || !takesMouse(it->shown.kind)) continue;
+    if (it->hit.contains(pos)) return it->tooltip;
+  }
+  return QString();
+}
+
+bool FormWindow::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  const auto* help = static_cast<QHelpEvent*>(e);
+  const QString tip = tooltipAt(help->pos());
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    e->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), tip, this);
+  }
+  return true;
+}
+
 void FormWindow::mouseMoveEvent(QMouseEvent* e) {
   const int i = itemAt(e->position().toPoint());
   const Control* c = i >= 0 ? &items_[static_cast<size_t>(i)].shown : nullptr;
@@ -517,16 +591,65 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {
-  // The default button is the cancel button too.
-  if (look_.defaultButton &&
-      (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape)) {
-    shell_.dispatch(Event::click(id(), look_.defaultButton));
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const char* button = enter                        ? look_.defaultButton
+                       : e->key() == Qt::Key_Escape ? look_.cancelButton
+                                                    : nullptr;
+  if (!button) {
+    QWidget::keyPressEvent(e);
     return;
   }
-  QWidget::keyPressEvent(e);
+  if (e->isAutoRepeat()) return;
+  // In a window with a default button, Return presses the button that has the
+  // focus, if one has it, and the default button otherwise.
+  if (auto* focused = qobject_cast<GameButton*>(focusWidget()); enter && focused) {
+    focused->click();
+    return;
+  }
+  shell_.dispatch(Event::click(id(), button));
 }
 
 // --- Lookup -----------------------------------------------------------------
+
+std::vector<FormWindow::ShownCaption> FormWindow::captions() const {
+  std::vector<ShownCaption> out;
+  const Scale& s = shell_.scale();
+  for (const Item& it : items_) {
+    const Control& c = it.shown;
+    if (it.firstShow || !c.Visible || c.Caption.empty()) continue;
+    ShownCaption shown;
+    shown.name = c.index < 0 ? c.name : std::string(c.name) + "(" + std::to_string(c.index) + ")";
+    shown.font = c.font;
+    if (auto* b = qobject_cast<const GameButton*>(it.widget)) {
+      shown.text = b->text();
+      shown.drawn = b->font();
+      // Inside the raised edge, as the font was fitted.
+      shown.room = b->geometry().adjusted(s.stroke() + 1, 0, -s.stroke() - 1, 0);
+      shown.box = QFontMetrics(b->font())
+                      .boundingRect(b->rect(), Qt::AlignCenter | Qt::TextShowMnemonic, b->text())
+                      .translated(b->pos());
+    } else if (auto* x = qobject_cast<const GameCheckBox*>(it.widget)) {
+      shown.text = x->text();
+      shown.drawn = x->font();
+      shown.room = x->captionArea().translated(x->pos());
+      shown.box = QFontMetrics(x->font())
+                      .boundingRect(x->captionArea(), Qt::AlignLeft | Qt::AlignVCenter, x->text())
+                      .translated(x->pos());
+    } else if (!it.widget && c.kind == ControlKind::Label) {
+      shown.text = QString::fromStdString(c.Caption);
+      shown.drawn = it.font;
+      const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
+      // A label that grows to its text may take the window; any other its box.
+      shown.room = it.look.autoSize ? rect() : captionRect(r, c, s);
+      shown.box =
+          labelText(it.font, it.look.autoSize ? r : captionRect(r, c, s), it.flags, shown.text);
+    } else {
+      continue;
+    }
+    out.push_back(std::move(shown));
+  }
+  return out;
+}
 
 const FormWindow::Item* FormWindow::find(std::string_view name, int index) const {
   for (const Item& it : items_)

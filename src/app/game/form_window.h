@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,8 +50,23 @@ class FormWindow : public QWidget {
   QWidget* controlWidget(std::string_view name, int index = -1) const;
   ViewWidget* view() const { return view_; }
   const Control& shownForm() const { return formShown_; }
+  // The tooltip of the painted control at `pos`; empty when there is none.
+  QString tooltipAt(const QPoint& pos) const;
+
+  // For tests: each caption shown now, with the font it is drawn in, the room
+  // it may take and the box its text takes, in this window's pixels.
+  struct ShownCaption {
+    std::string name;
+    QString text;
+    Font font;    // the control's own
+    QFont drawn;  // what it is drawn in
+    QRect room;
+    QRect box;
+  };
+  std::vector<ShownCaption> captions() const;
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -68,6 +84,7 @@ class FormWindow : public QWidget {
     QRect hit;                  // where it takes the mouse
     QFont font;                 // fitted to its room
     int flags = 0;              // text layout
+    QString tooltip;            // of a painted control
     bool firstShow = true;
   };
 

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "game_style.h"
 #include "look.h"
 #include "scale.h"
 
@@ -36,10 +37,11 @@ ProgramConfig gameConfig(bool systemLocale) {
 }
 
 void setUpApplication(bool keepStyle) {
-  // One look on every desktop, close to the classic controls the panel was drawn around.
-  if (!keepStyle)
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-      QApplication::setStyle(fusion);
+  // One look on every desktop, close to the classic controls the panel was drawn around;
+  // its own measures grow with the game's scale.
+  QStyle* base = keepStyle ? QStyleFactory::create(QApplication::style()->name()) : nullptr;
+  if (!base) base = QStyleFactory::create(QStringLiteral("Fusion"));
+  if (base) installGameStyle(base);
   installFontSubstitutions();
   QApplication::setWindowIcon(look::iconSet());
 }

@@ -48,7 +48,8 @@ const std::array<WindowLook, kWindowCount> kWindows = {{
         .paintBackground = look::paintStartScreen,
         .backgroundKey = "start",
         .flags = kFixedNoButtons,
-        .closeClicks = "Command2",  // "Sai do jogo"
+        .closeClicks = "Command2",    // "Sai do jogo"
+        .defaultButton = "Command1",  // "Inicia"
     },
     {
         // In the task bar: while a game runs it is the game's only window,
@@ -79,7 +80,9 @@ const std::array<WindowLook, kWindowCount> kWindows = {{
         .keptOver = Window::ControlPanel,
         .modal = true,
         .closeBox = true,
+        // OK is also the cancel button.
         .defaultButton = "cmdOK",
+        .cancelButton = "cmdOK",
     },
 }};
 

@@ -57,7 +57,8 @@ struct WindowLook {
   // (the window has a close box), or a click on `closeClicks`; else ignored.
   bool closeBox = false;
   const char* closeClicks = nullptr;
-  const char* defaultButton = nullptr;       // Return, Enter and Escape click it
+  const char* defaultButton = nullptr;  // Return and Enter click it, or the button with the focus
+  const char* cancelButton = nullptr;   // Escape clicks it
   ViewParts (*view)(GameWindow&) = nullptr;  // the window's external view, if it has one
 };
 

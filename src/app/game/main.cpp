@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   QObject::connect(&shell, &velorim::game::GameShell::quitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);
   velorim::game::quitOnSignals(shell);
+  velorim::game::quitOnWindowDestroyed(shell);
   FirstPaint firstPaint(shell);
   if (qEnvironmentVariableIsSet("VELORIM_QUIT_AFTER_FIRST_PAINT"))
     app.installEventFilter(&firstPaint);

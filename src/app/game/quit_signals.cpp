@@ -2,8 +2,12 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <csignal>
+#include <cstdint>
 
 #include "shell.h"
 
@@ -19,7 +23,48 @@ void onSignal(int) {
   [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &byte, 1);
 }
 
+// The X server's notice that a window is gone, as it comes on the wire.
+struct DestroyNotice {
+  std::uint8_t responseType;
+  std::uint8_t pad;
+  std::uint16_t sequence;
+  std::uint32_t event;
+  std::uint32_t window;
+};
+constexpr std::uint8_t kDestroyNotify = 17;
+
+// Owned by the shell, and so gone with it: the filter leaves the application as it is
+// destroyed.
+class DestroyedWindowFilter : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit DestroyedWindowFilter(GameShell& shell) : QObject(&shell), shell_(shell) {}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t" || !message) return false;
+    const auto* notice = static_cast<const DestroyNotice*>(message);
+    if ((notice->responseType & 0x7f) != kDestroyNotify) return false;
+    // The toolkit gets the same notice for the windows it destroys itself (a box
+    // that closed); those no longer carry the id. Only a window still in use
+    // was taken from the game.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->internalWinId() == static_cast<WId>(notice->window)) {
+        QMetaObject::invokeMethod(
+            &shell_, [this] { shell_.requestQuit(); }, Qt::QueuedConnection);
+        break;
+      }
+    }
+    return false;
+  }
+
+ private:
+  GameShell& shell_;
+};
+
 }  // namespace
+
+void quitOnWindowDestroyed(GameShell& shell) {
+  qApp->installNativeEventFilter(new DestroyedWindowFilter(shell));
+}
 
 void quitOnSignals(GameShell& shell) {
   if (gSignalPipe[0] >= 0) return;

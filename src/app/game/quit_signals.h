@@ -7,4 +7,9 @@ class GameShell;
 
 void quitOnSignals(GameShell& shell);
 
+// A window of the game's destroyed by another program (`xdotool windowclose`, a desktop
+// tearing it down) is the desktop's request to quit as well: without it the process
+// would live on with no window to end it from. X11 only; elsewhere it does nothing.
+void quitOnWindowDestroyed(GameShell& shell);
+
 }  // namespace velorim::game

@@ -25,8 +25,8 @@ int Scale::stroke() const {
 }
 
 double pickScale(const QSize& available, const QSizeF& twips, const QSize& frame) {
-  double best = 1;
-  for (double f = 1; f <= 8; f += 0.25) {
+  double best = kSmallestScale;
+  for (double f = kSmallestScale; f <= 8; f += 0.25) {
     const double w = twips.width() * f / TwipsPerPixel + frame.width();
     const double h = twips.height() * f / TwipsPerPixel + frame.height();
     if (w <= available.width() && h <= available.height()) best = f;
@@ -45,12 +45,32 @@ void installFontSubstitutions() {
 
 QFont gameFont(const Font& font, const Scale& scale) {
   QFont f(QString::fromStdString(font.name));
-  f.setPixelSize(
-      std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0 * scale.factor))));
+  f.setPixelSize(std::max(kSmallestFontPixels,
+                          static_cast<int>(std::lround(font.size * 96.0 / 72.0 * scale.factor))));
   f.setBold(font.bold);
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
   return f;
+}
+
+Scale readingScale(const Scale& scale) {
+  return Scale{std::max(1.0, scale.factor)};
+}
+
+int narrowestStretch(const Scale& scale) {
+  return scale.factor < 1 ? 75 : 90;
+}
+
+QFont fitFont(QFont font, const Scale& scale, const std::function<bool(const QFont&)>& fits) {
+  if (fits(font)) return font;
+  for (int stretch = 98; stretch >= narrowestStretch(scale); stretch -= 2) {
+    font.setStretch(stretch);
+    if (fits(font)) return font;
+  }
+  font.setStretch(QFont::Unstretched);
+  while (font.pixelSize() > kSmallestFontPixels && !fits(font))
+    font.setPixelSize(font.pixelSize() - 1);
+  return font;
 }
 
 }  // namespace velorim::game

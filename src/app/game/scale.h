@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <functional>
 
 #include "panel/control.h"
 
@@ -21,14 +22,32 @@ struct Scale {
   int stroke() const;
 };
 
-// The largest factor, in steps of a quarter and at least 1, at which a window
-// of `twips` (plus the frame the desktop adds) fits the available area.
+// The largest factor, in steps of a quarter from kSmallestScale up, at which a
+// window of `twips` (plus the frame the desktop adds) fits the available area;
+// kSmallestScale when none does.
+inline constexpr double kSmallestScale = 0.5;
 double pickScale(const QSize& available, const QSizeF& twips, const QSize& frame);
 
 // Maps the faces the game names to installed free fonts.
 void installFontSubstitutions();
 
-// A game font at the scale: point sizes of a 96-dpi screen, times the factor.
+// Below scale 1 the fonts would shrink past reading: no caption is drawn
+// smaller than this many pixels.
+inline constexpr int kSmallestFontPixels = 6;
+
+// The scale of what is read at length, message boxes and tooltips: the game's,
+// but never below 1, where a small screen still has room for the desktop's size.
+Scale readingScale(const Scale& scale);
+
+// A game font at the scale: point sizes of a 96-dpi screen, times the factor,
+// and never below kSmallestFontPixels.
 QFont gameFont(const Font& font, const Scale& scale);
+
+// `font` made to fit where `fits` says: first set narrower at its own size (a
+// caption a little too wide for its control keeps the size of its neighbours),
+// up to a tenth, or a quarter below scale 1 where the size cannot go down;
+// only then smaller, down to kSmallestFontPixels.
+int narrowestStretch(const Scale& scale);
+QFont fitFont(QFont font, const Scale& scale, const std::function<bool(const QFont&)>& fits);
 
 }  // namespace velorim::game

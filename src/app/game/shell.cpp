@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -14,9 +16,13 @@
 #include <climits>
 
 #include "form_window.h"
+#include "game_style.h"
 #include "keys.h"
 #include "look.h"
 #include "look_table.h"
+#include "message_box.h"
+#include "pause_sign.h"
+#include "screens/control_panel.h"
 #include "widgets.h"
 #include "windows.h"
 
@@ -37,6 +43,12 @@ const QSize kFrameGuess(16, 48);
 // The cockpit's size once loaded, which the scale has to fit.
 const QSizeF kCockpitTwips(9570, 7140);
 
+// P and Pause pause the game; they belong to the front end and never reach the game.
+constexpr int kKeyP = 80, kKeyPause = 19;
+bool isPauseKey(int code) {
+  return code == kKeyP || code == kKeyPause;
+}
+
 }  // namespace
 
 // --- QtPlatform -------------------------------------------------------------
@@ -53,7 +65,7 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIcon icon) {
   // The player sees the state that led to the box while it is up.
   shell_.sync();
-  QMessageBox box(shell_.topWindow());
+  GameMessageBox box(shell_.topWindow(), shell_.screenArea(), shell_.scale());
   box.setWindowTitle(qs(title));
   box.setTextFormat(Qt::PlainText);
   box.setText(qs(text));
@@ -82,6 +94,14 @@ void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIc
 void QtPlatform::playSound(std::string_view name) {
   startSound();  // a sound before the warm-up opens the output itself
   if (player_) player_->play(name);
+}
+
+void QtPlatform::holdSound(bool hold) {
+  if (!player_) return;
+  if (hold)
+    player_->pause();
+  else
+    player_->resume();
 }
 
 void QtPlatform::focus(FocusTarget target) {
@@ -116,6 +136,11 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
   }
   scale_.factor =
       options_.scale > 0 ? options_.scale : pickScale(screen_.size(), kCockpitTwips, kFrameGuess);
+
+  // Tooltips speak in the game's font at its scale, and the toolkit's own
+  // measures (scroll bars, box margins) grow with it.
+  QToolTip::setFont(gameFont(Font{}, readingScale(scale_)));
+  setStyleScale(scale_.factor);
 
   qtPlatform_ = std::make_unique<QtPlatform>(*this, options_);
   Platform* platform = qtPlatform_.get();
@@ -172,11 +197,22 @@ void GameShell::warmUp() {
   qtPlatform_->startSound();
 }
 
+int64_t GameShell::wallNs() const {
+  return options_.wallClock ? options_.wallClock() : elapsed_.nsecsElapsed();
+}
+
+int64_t GameShell::gameNow() const {
+  // Stopped while paused; afterwards it goes on from where it stood.
+  return ((pausedAt_ ? *pausedAt_ : wallNs()) - pausedNs_) / 1'000'000;
+}
+
 void GameShell::setClock() {
-  if (options_.realTime) program_->clock.set(elapsed_.elapsed());
+  if (options_.realTime) program_->clock.set(gameNow());
 }
 
 void GameShell::dispatch(const Event& e) {
+  // A paused game takes nothing from the cockpit.
+  if (paused() && e.window == Window::Cockpit) return;
   setClock();
   program_->dispatch(e);
   sync();
@@ -195,6 +231,7 @@ void GameShell::requestQuit() {
 }
 
 void GameShell::advance(int64_t ms) {
+  if (paused()) return;  // the game's time stands still
   program_->advanceTo(program_->clock.now() + ms);
   sync();
 }
@@ -203,22 +240,27 @@ void GameShell::advance(int64_t ms) {
 void GameShell::arm() {
   if (!options_.realTime || quit_) return;
   if (program_->busy()) return;  // the handler's caller arms it again
+  if (paused()) {
+    timer_.stop();
+    return;
+  }
   const std::optional<int64_t> due = program_->nextDue();
   if (!due) {
     timer_.stop();
     return;
   }
-  const int64_t delay = *due - elapsed_.elapsed();
+  const int64_t delay = *due - gameNow();
   // Never 0: a late tick is delivered on the next turn of the event loop.
   timer_.start(static_cast<int>(std::clamp<int64_t>(delay, 1, INT_MAX)));
 }
 
 void GameShell::onTimer() {
   if (program_->busy()) return;  // a handler's box is up; armed again after it
+  if (paused()) return;
   setClock();
   if (wakeObserver_)
     if (const std::optional<int64_t> due = program_->nextDue())
-      wakeObserver_(*due, static_cast<double>(elapsed_.nsecsElapsed()) / 1e6);
+      wakeObserver_(*due, static_cast<double>(wallNs() - pausedNs_) / 1e6);
   program_->deliverDueTicks();
   sync();
   arm();
@@ -242,6 +284,7 @@ void GameShell::sync() {
   }
   // Created in this order, so the later windows open above the earlier ones.
   for (Window w : kAllWindows) syncSlot(w, p.window(w));
+  if (paused() && !window(Window::Cockpit)) setPaused(false);
 
   if (pendingFocus_) {
     FormWindow* cockpit = window(Window::Cockpit);
@@ -296,6 +339,10 @@ FormWindow* GameShell::create(GameWindow& core) {
 void GameShell::drop(Window w) {
   Slot& slot = slots_[static_cast<size_t>(w)];
   if (!slot.window) return;
+  if (w == Window::Cockpit) {
+    keysDown_.clear();
+    releasedInPause_.clear();
+  }
   // Later: the window may be the one whose button is still on the stack.
   slot.window->hide();
   slot.window->deleteLater();
@@ -350,6 +397,51 @@ void GameShell::setHourglass(bool on) {
   }
 }
 
+// --- Pause and help ---------------------------------------------------------
+
+bool GameShell::canPause() const {
+  const FormWindow* cockpit = window(Window::Cockpit);
+  const Control* form = program_->form(Window::Cockpit);
+  return program_->running && !program_->busy() && cockpit && cockpit->isVisible() && form &&
+         form->Visible && form->Enabled;
+}
+
+bool GameShell::setPaused(bool on) {
+  if (on == paused()) return true;
+  if (on) {
+    if (!canPause()) return false;
+    pausedAt_ = wallNs();
+    timer_.stop();
+    qtPlatform_->holdSound(true);
+    FormWindow* cockpit = window(Window::Cockpit);
+    // A button held down from the keyboard is let go without its click.
+    if (auto* b = qobject_cast<QAbstractButton*>(cockpit->focusWidget()); b && b->isDown())
+      b->setDown(false);
+    const QRect view = cockpit->view() ? cockpit->view()->geometry() : cockpit->rect();
+    pauseSign_ = new PauseSign(cockpit, view, scale_);
+    pauseSign_->show();
+    pauseSign_->raise();
+    return true;
+  }
+  pausedNs_ += wallNs() - *pausedAt_;
+  pausedAt_.reset();
+  delete pauseSign_;
+  qtPlatform_->holdSound(false);
+  // Keys let go during the pause go up now, at the instant the game stopped.
+  std::vector<int> released;
+  released.swap(releasedInPause_);
+  for (int code : released) dispatch(Event::keyUp(code));
+  arm();
+  return true;
+}
+
+bool GameShell::showHelpFromCockpit() {
+  if (paused() || !canPause()) return false;
+  // The very handler of "Ajuda": the same box, the same text.
+  run([this] { showHelp(*program_); });
+  return true;
+}
+
 // --- Key preview ------------------------------------------------------------
 
 bool GameShell::eventFilter(QObject* watched, QEvent* event) {
@@ -365,13 +457,41 @@ bool GameShell::eventFilter(QObject* watched, QEvent* event) {
   if (watched != first) return false;
   // A disabled cockpit takes no keys at all.
   if (!cockpit->shownForm().Enabled) return true;
-  const auto* key = static_cast<QKeyEvent*>(event);
+  return cockpitKey(static_cast<QKeyEvent*>(event));
+}
+
+// A key for the cockpit, before the focused control has it; true stops it here.
+bool GameShell::cockpitKey(QKeyEvent* key) {
+  const bool press = key->type() == QEvent::KeyPress;
   const int code = windowsKeyCode(*key);
+  if (isPauseKey(code)) {
+    // A held pause key repeats without toggling again.
+    if (press && !key->isAutoRepeat()) setPaused(!paused());
+    return true;
+  }
+  if (paused()) {
+    // Refused. A key the game saw go down and that is let go now goes up as
+    // the game goes on, so the game does not think it still held.
+    if (!press && !key->isAutoRepeat()) {
+      const auto down = std::find(keysDown_.begin(), keysDown_.end(), code);
+      if (down != keysDown_.end()) {
+        keysDown_.erase(down);
+        releasedInPause_.push_back(code);
+      }
+    }
+    return true;
+  }
   if (code == 0) return false;
-  if (type == QEvent::KeyPress) {
+  if (press) {
+    if (std::find(keysDown_.begin(), keysDown_.end(), code) == keysDown_.end())
+      keysDown_.push_back(code);
     dispatch(Event::keyDown(code));
+    // F1 is a key like any other for the game, then the help of "Ajuda".
+    if (key->key() == Qt::Key_F1 && !key->isAutoRepeat()) return showHelpFromCockpit();
   } else if (!key->isAutoRepeat()) {
     // A held key repeats as release/press pairs; only the real release counts.
+    const auto down = std::find(keysDown_.begin(), keysDown_.end(), code);
+    if (down != keysDown_.end()) keysDown_.erase(down);
     dispatch(Event::keyUp(code));
   }
   return false;

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
 #include <array>
@@ -11,10 +12,13 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/recording_platform.h"
 #include "scale.h"
 #include "screens/program.h"
+
+class QKeyEvent;
 
 namespace velorim::audio {
 class SoundPlayer;
@@ -24,6 +28,7 @@ namespace velorim::game {
 
 class FormWindow;
 class GameShell;
+class PauseSign;
 
 struct ShellOptions {
   double scale = 0;          // 0: the largest at which the cockpit fits the screen
@@ -35,6 +40,9 @@ struct ShellOptions {
   uint64_t seed = 0;          // 0: from the clock
   ProgramConfig config;
   QRect screen;  // the desktop area to use; empty: the primary screen's available area
+  // The real clock in nanoseconds, for tests that move it themselves; empty: a steady
+  // clock started with the shell.
+  std::function<int64_t()> wallClock;
 };
 
 // The machine services the core asks for, done with Qt: real boxes, sounds,
@@ -52,6 +60,8 @@ class QtPlatform : public Platform {
   ScreenSize screenSize() const override;
   // Opens the sound output (on its own thread), once; without sound, nothing.
   void startSound();
+  // The sound that is playing holds while the game is paused.
+  void holdSound(bool hold);
 
  private:
   GameShell& shell_;
@@ -106,6 +116,15 @@ class GameShell : public QObject {
   void requestFocus(FocusTarget target);
   void setHourglass(bool on);
 
+  // Pause: the game's time stops (no tick, the playing sound holds, no new one
+  // starts) and the cockpit refuses keys and clicks but the pause keys, under
+  // the "PAUSA" sign, until the game goes on where it stood. Only a shown,
+  // enabled cockpit with no box up can be paused; false when refused.
+  bool setPaused(bool on);
+  bool paused() const { return pausedAt_.has_value(); }
+  // The help of "Ajuda", from the cockpit (F1); false when refused.
+  bool showHelpFromCockpit();
+
   // Benchmarks: at each wake of the real-time driver, when the earliest tick
   // was due and when the driver woke, in ms of the game's clock.
   void setWakeObserver(std::function<void(int64_t due, double woke)> f) {
@@ -124,6 +143,11 @@ class GameShell : public QObject {
     const GameWindow* core = nullptr;  // the core window it shows
   };
   void setClock();
+  // The game's time: the real clock less the time spent paused, in ms.
+  int64_t gameNow() const;
+  int64_t wallNs() const;
+  bool canPause() const;
+  bool cockpitKey(QKeyEvent* key);
   void arm();
   void onTimer();
   void syncSlot(Window w, GameWindow* core);
@@ -150,6 +174,13 @@ class GameShell : public QObject {
   bool quit_ = false;
   bool warmed_ = false;
   std::function<void(int64_t, double)> wakeObserver_;
+  // Pause: the wall time the pause began and all the time paused before it (ns), the
+  // keys the game saw go down and not yet up, and those let go during the pause.
+  std::optional<int64_t> pausedAt_;
+  int64_t pausedNs_ = 0;
+  std::vector<int> keysDown_;
+  std::vector<int> releasedInPause_;
+  QPointer<PauseSign> pauseSign_;
 };
 
 }  // namespace velorim::game

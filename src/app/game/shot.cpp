@@ -1,6 +1,7 @@
 // velorim-shot: runs a velorim-sim scenario through the real windows, headless,
 // and saves what the windows show as PNG pictures: one at each `shot NAME`
-// line and one at the end, all inside the --out folder.
+// line and one at the end, all inside the --out folder. `pause` presses the
+// pause key of the desktop game.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,8 @@ int usage(const std::string& why = {}) {
   if (!why.empty()) std::cerr << "velorim-shot: " << velorim::sim::escapeText(why) << '\n';
   std::cerr << "usage: velorim-shot [--seed N] [--scale F] [--decimal C] [--out DIR] SCRIPT\n"
                "  SCRIPT is a velorim-sim scenario (\"-\" reads standard input); a line\n"
-               "  `shot NAME` saves DIR/NAME.png, and the end saves DIR/<script name>.png.\n"
+               "  `shot NAME` saves DIR/NAME.png, and the end saves DIR/<script name>.png;\n"
+               "  `pause` pauses the game, or lets it go on, as the pause key does.\n"
                "  F is a number from 0.5 to 8 (default 1).\n";
   return 2;
 }
@@ -156,6 +158,14 @@ int main(int argc, char** argv) {
   shell.start();
   bool saved = true;
   auto shot = [&](velorim::Program&, std::string_view command, std::string_view rest) {
+    if (command == "pause") {
+      // The player's pause key: the game stops under its sign, or goes on.
+      if (!rest.empty()) throw velorim::sim::ScriptError("pause takes no arguments");
+      shell.sync();
+      if (!shell.setPaused(!shell.paused()))
+        throw velorim::sim::ScriptError("pause needs the cockpit shown, enabled and no box up");
+      return true;
+    }
     if (command != "shot") return false;
     saved = save(shell, outDir, shotName(rest)) && saved;
     return true;

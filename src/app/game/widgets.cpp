@@ -16,6 +16,24 @@ QColor toQColor(Color c) {
                 static_cast<int>((c >> 16) & 0xFF));
 }
 
+void paintFocusMark(QPainter& p, const QRect& r, int dot) {
+  if (r.width() < dot || r.height() < dot) return;
+  p.save();
+  p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  const QColor invert(255, 255, 255);
+  const int right = r.right() - dot + 1, bottom = r.bottom() - dot + 1;
+  for (int x = r.left(); x <= right; x += 2 * dot) {
+    p.fillRect(QRect(x, r.top(), dot, dot), invert);
+    p.fillRect(QRect(x, bottom, dot, dot), invert);
+  }
+  // Down the sides, clear of the corners the rows have drawn.
+  for (int y = r.top() + 2 * dot; y < bottom; y += 2 * dot) {
+    p.fillRect(QRect(r.left(), y, dot, dot), invert);
+    p.fillRect(QRect(right, y, dot, dot), invert);
+  }
+  p.restore();
+}
+
 namespace {
 
 bool geometryChanged(const Control& a, const Control* b) {
@@ -45,14 +63,12 @@ void showCommon(QWidget* w, const Control& c, const Control* before, const Scale
   if (!before || c.Visible != before->Visible) w->setVisible(c.Visible);
 }
 
-// The font at the scale, made smaller when the caption would not fit in `room`.
+// The font at the scale, fitted when the caption would not fit in `room`.
 QFont fittedFont(const Control& c, const Scale& scale, const QString& text, int room) {
-  QFont f = gameFont(c.font, scale);
   QString plain = text;
   plain.remove('&');
-  while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(plain) > room)
-    f.setPixelSize(f.pixelSize() - 1);
-  return f;
+  return fitFont(gameFont(c.font, scale), scale,
+                 [&](const QFont& f) { return QFontMetrics(f).horizontalAdvance(plain) <= room; });
 }
 
 }  // namespace
@@ -60,6 +76,7 @@ QFont fittedFont(const Control& c, const Scale& scale, const QString& text, int 
 // --- GameButton -------------------------------------------------------------
 
 void GameButton::showControl(const Control& c, const Control* before, const Scale& scale) {
+  scale_ = scale;
   showCommon(this, c, before, scale);
   const QString text = QString::fromStdString(c.Caption);
   if (!before || c.Caption != before->Caption) setText(text);
@@ -74,6 +91,21 @@ void GameButton::showControl(const Control& c, const Control* before, const Scal
     pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     setPalette(pal);
   }
+}
+
+QRect GameButton::focusMarkRect() const {
+  // Inside the raised edge, as the classic platform draws it, and never
+  // thinner than a dot.
+  const int inset = std::min(
+      {3 * scale_.stroke(), (width() - scale_.stroke()) / 2, (height() - scale_.stroke()) / 2});
+  return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+void GameButton::paintEvent(QPaintEvent* e) {
+  QPushButton::paintEvent(e);
+  if (!hasFocus()) return;
+  QPainter p(this);
+  paintFocusMark(p, focusMarkRect(), scale_.stroke());
 }
 
 // --- GameCheckBox -----------------------------------------------------------
@@ -104,12 +136,31 @@ void GameCheckBox::showSynced() {
   setChecked(shown_.Value == 1);
 }
 
+QRect GameCheckBox::boxRect() const {
+  const int box = std::min({static_cast<int>(std::lround(13 * scale_.factor)), height(), width()});
+  return QRect(0, (height() - box) / 2, box, box);
+}
+
+QRect GameCheckBox::captionRect() const {
+  return rect().adjusted(boxRect().width() + 4 * scale_.stroke(), 0, 0, 0);
+}
+
+QRect GameCheckBox::focusMarkRect() const {
+  const int s = scale_.stroke();
+  if (text().isEmpty()) {
+    // Inside the white of the box: a box alone has no room around it.
+    return boxRect().adjusted(3 * s, 3 * s, -2 * s, -2 * s);
+  }
+  const QRect t =
+      fontMetrics().boundingRect(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+  return t.adjusted(-2 * s, -s, 2 * s, s).intersected(rect());
+}
+
 void GameCheckBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), toQColor(shown_.BackColor));
   const int s = scale_.stroke();
-  const int box = std::min({static_cast<int>(std::lround(13 * scale_.factor)), height(), width()});
-  const QRect b(0, (height() - box) / 2, box, box);
+  const QRect b = boxRect();
   // A sunken box: shadow above and left, light below and right.
   p.fillRect(b, QColor(128, 128, 128));
   p.fillRect(b.adjusted(s, s, 0, 0), QColor(255, 255, 255));
@@ -134,14 +185,9 @@ void GameCheckBox::paintEvent(QPaintEvent*) {
   if (!text().isEmpty()) {
     p.setFont(font());
     p.setPen(isEnabled() ? toQColor(shown_.ForeColor) : QColor(128, 128, 128));
-    const QRect t = rect().adjusted(box + 4 * s, 0, 0, 0);
-    p.drawText(t, Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (hasFocus()) {
-      QRect f = p.fontMetrics().boundingRect(t, Qt::AlignLeft | Qt::AlignVCenter, text());
-      p.setPen(QPen(toQColor(shown_.ForeColor), 1, Qt::DotLine));
-      p.drawRect(f.adjusted(-1, 0, 1, 0).intersected(rect().adjusted(0, 0, -1, -1)));
-    }
+    p.drawText(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
   }
+  if (hasFocus()) paintFocusMark(p, focusMarkRect(), s);
 }
 
 // --- LogBox -----------------------------------------------------------------

@@ -16,7 +16,12 @@ namespace velorim::game {
 
 QColor toQColor(Color c);
 
-// A push button; the caption, colours and font follow its control.
+// The keyboard's place: a dotted rectangle that inverts what lies under it,
+// so it shows on any face, with dots of `dot` pixels.
+void paintFocusMark(QPainter& p, const QRect& r, int dot);
+
+// A push button; the caption, colours and font follow its control. The
+// focused one shows the focus mark, so a player sees where the space bar goes.
 class GameButton : public QPushButton {
   Q_OBJECT
  public:
@@ -24,6 +29,14 @@ class GameButton : public QPushButton {
   // Shows `c`; `before` is the copy shown last time (null the first time),
   // so that only what changed is touched.
   void showControl(const Control& c, const Control* before, const Scale& scale);
+  // Where the focus mark goes, in the button's pixels.
+  QRect focusMarkRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  Scale scale_;
 };
 
 // A check box drawn at the window's scale (the toolkit's indicator would not grow).
@@ -35,12 +48,18 @@ class GameCheckBox : public QAbstractButton {
   // Shows the mark as last synced: the toolkit toggles it on a click that
   // the game may refuse.
   void showSynced();
+  // Where the focus mark goes: around the caption, or inside a box without one.
+  QRect focusMarkRect() const;
+  // Where the caption goes.
+  QRect captionArea() const { return captionRect(); }
 
  protected:
   void paintEvent(QPaintEvent*) override;
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
  private:
+  QRect boxRect() const;
+  QRect captionRect() const;
   Control shown_;
   Scale scale_;
 };

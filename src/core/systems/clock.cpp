@@ -34,8 +34,10 @@ void chargeDeflector(Cockpit& c) {
     c.panel.Command19.Enabled = true;
     c.panel.Label16.BackColor = colors::Green;
     v.DeflectorCharging = 0;
-    postMessage(c, "Defletor carregado e em prontidão.");
+    // Back to 0 before the message: the message may end the game through the
+    // log limit, and a count left at 15 would pass 15 in the next game.
     v.DeflectorCharge = 0;
+    postMessage(c, "Defletor carregado e em prontidão.");
   }
 }
 

@@ -1,0 +1,156 @@
+#include "message_box.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+
+#include "artwork.h"
+
+namespace velorim::game {
+
+namespace {
+
+// The toolkit's widths at scale 1: a line wraps past 500 pixels, a button is
+// at least 75 x 23.
+constexpr int kLineLimit = 500;
+constexpr QSize kButton(75, 23);
+// The toolkit's icons are 32 pixels.
+constexpr int kIcon = 32;
+
+}  // namespace
+
+QStyle::StandardPixmap GameMessageBox::standardPixmap() const {
+  switch (icon()) {
+    case Critical:
+      return QStyle::SP_MessageBoxCritical;
+    case Question:
+      return QStyle::SP_MessageBoxQuestion;
+    case Warning:
+      return QStyle::SP_MessageBoxWarning;
+    default:
+      return QStyle::SP_MessageBoxInformation;
+  }
+}
+
+art::BoxIconKind GameMessageBox::iconKind() const {
+  switch (icon()) {
+    case Critical:
+      return art::BoxIconKind::Critical;
+    case Question:
+      return art::BoxIconKind::Question;
+    case Warning:
+      return art::BoxIconKind::Warning;
+    default:
+      return art::BoxIconKind::Information;
+  }
+}
+
+GameMessageBox::GameMessageBox(QWidget* over, const QRect& desktop, const Scale& scale)
+    : QMessageBox(over), over_(over), desktop_(desktop), scale_(scale) {
+  setFont(gameFont(Font{}, readingScale(scale_)));
+}
+
+int GameMessageBox::lineLimit() const {
+  // As wide as the game's font needs, but never wider than the desktop.
+  return std::min(static_cast<int>(std::lround(kLineLimit * std::max(1.0, scale_.factor))),
+                  desktop_.width() * 9 / 10);
+}
+
+bool GameMessageBox::event(QEvent* e) {
+  const bool done = QMessageBox::event(e);
+  if (e->type() == QEvent::LayoutRequest) fit();
+  return done;
+}
+
+void GameMessageBox::showEvent(QShowEvent* e) {
+  QMessageBox::showEvent(e);
+  fit();
+}
+
+void GameMessageBox::changeEvent(QEvent* e) {
+  QMessageBox::changeEvent(e);
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fit();
+}
+
+void GameMessageBox::fit() {
+  if (!isVisible() || fitting_ || !layout()) return;
+  fitting_ = true;
+  const double k = std::max(1.0, scale_.factor);
+  for (QAbstractButton* b : buttons())
+    b->setMinimumSize(static_cast<int>(std::lround(kButton.width() * k)),
+                      static_cast<int>(std::lround(kButton.height() * k)));
+  // The buttons' row takes their new size now, not at the next turn of the loop.
+  if (auto* row = findChild<QDialogButtonBox*>(); row && row->layout()) {
+    row->layout()->invalidate();
+    row->layout()->activate();
+    row->updateGeometry();
+  }
+  layout()->invalidate();
+  // The icon as large as the game's scale asks (the toolkit's at 1): the
+  // style's own when it has one that large, else the same design drawn anew.
+  if (auto* icon = findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+      icon && this->icon() != NoIcon) {
+    const int side = static_cast<int>(std::lround(kIcon * k));
+    const qreal dpr = devicePixelRatioF();
+    QPixmap shown =
+        style()->standardIcon(standardPixmap(), nullptr, this).pixmap(QSize(side, side), dpr);
+    if (shown.deviceIndependentSize().width() < side) {
+      QImage drawn = art::boxIcon(iconKind(), static_cast<int>(std::lround(side * dpr)));
+      drawn.setDevicePixelRatio(dpr);
+      shown = QPixmap::fromImage(drawn);
+    }
+    icon->setPixmap(shown);
+  }
+  auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const int limit = lineLimit();
+  // One line if it fits; else wrapped at the limit, wider when the text
+  // would not fit the desktop's height.
+  if (label) label->setWordWrap(false);
+  layout()->activate();
+  int width = layout()->totalMinimumSize().width();
+  if (label && width > limit) {
+    label->setWordWrap(true);
+    layout()->activate();
+    width = std::max(limit, layout()->totalMinimumSize().width());
+  }
+  const QSize frame = frameGeometry().size() - size();
+  const int room = desktop_.height() - frame.height();
+  const int widest = desktop_.width() - frame.width();
+  auto heightFor = [this](int w) {
+    return layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w)
+                                         : layout()->totalMinimumSize().height();
+  };
+  width = std::min(width, widest);
+  int height = heightFor(width);
+  while (height > room && width < widest) {
+    width = std::min(widest, width + width / 4);
+    height = heightFor(width);
+  }
+  setFixedSize(width, std::min(height, room));
+  QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+  place();
+  fitting_ = false;
+}
+
+void GameMessageBox::place() {
+  const QSize frame = frameGeometry().size() - size();
+  const QSize outer = size() + frame;
+  QPoint centre = desktop_.center();
+  if (over_ && over_->isVisible()) centre = over_->frameGeometry().center();
+  QPoint at(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
+  // The whole box, frame included, on the desktop.
+  at.setX(std::clamp(at.x(), desktop_.left(),
+                     std::max(desktop_.left(), desktop_.right() + 1 - outer.width())));
+  at.setY(std::clamp(at.y(), desktop_.top(),
+                     std::max(desktop_.top(), desktop_.bottom() + 1 - outer.height())));
+  move(at);
+}
+
+}  // namespace velorim::game
