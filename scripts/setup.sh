@@ -10,8 +10,8 @@ PACKAGES=(
   # the scalable icon at build time
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libsdl2-dev
   fonts-dejavu-core fonts-liberation
-  # the scenario runner's state dump (JSON)
-  nlohmann-json3-dev
+  # the scenario runner's state dump (JSON); the flight recordings' CRC-32 (zlib)
+  nlohmann-json3-dev zlib1g-dev
   # tests: GoogleTest, a private sound server for the audio check, AppStream validation,
   # man to render the manual pages, lintian to check the Debian package
   googletest libgtest-dev libgmock-dev libbenchmark-dev
