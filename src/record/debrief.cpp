@@ -37,7 +37,19 @@ constexpr double kFullHeatY = 5040;
 // A tank's line below this Y has no air left (systems/clock.cpp).
 constexpr double kTankEmptyY = 2040;
 
-class Sampler {
+}  // namespace
+
+const SeriesInfo& seriesInfo(Series s) {
+  return kSeries[static_cast<size_t>(s)];
+}
+std::string_view markText(MarkKind k) {
+  return kMarks[static_cast<size_t>(k)].first;
+}
+std::string_view markName(MarkKind k) {
+  return kMarks[static_cast<size_t>(k)].second;
+}
+
+class DebriefBuilder::Sampler {
  public:
   Sampler(Program& program, const Recording& rec, Debrief& out)
       : p_(program), rec_(rec), out_(out) {}
@@ -81,57 +93,62 @@ class Sampler {
   const Panel design_;
 };
 
-}  // namespace
+DebriefBuilder::DebriefBuilder(Replay& replay)
+    : replay_(replay),
+      sampler_(std::make_unique<Sampler>(replay.program(), replay.recording(), out_)),
+      nextSample_(replay.recording().startClock) {
+  out_.hardMode = replay.recording().hardMode;
+  out_.startedAtMs = replay.recording().startedAtMs;
+  // A death's box comes before the cockpit closes: its moment is the last reading.
+  replay_.onBox = [this] { sampler_->sample(replay_.program().clock.now()); };
+}
 
-const SeriesInfo& seriesInfo(Series s) {
-  return kSeries[static_cast<size_t>(s)];
+DebriefBuilder::~DebriefBuilder() {
+  replay_.onBox = nullptr;
 }
-std::string_view markText(MarkKind k) {
-  return kMarks[static_cast<size_t>(k)].first;
+
+void DebriefBuilder::beforeStep() {
+  const int64_t t = replay_.nextTime();
+  for (; nextSample_ < t; nextSample_ += 1000) sampler_->sample(nextSample_);
+  earthLost_ = replay_.program().vars.EarthLost;
+  meteor_ = replay_.program().vars.MeteorState;
 }
-std::string_view markName(MarkKind k) {
-  return kMarks[static_cast<size_t>(k)].second;
+
+void DebriefBuilder::afterStep() {
+  Program& p = replay_.program();
+  const double now = static_cast<double>(p.clock.now() - replay_.recording().startClock) / 1000.0;
+  std::vector<MarkKind> marks;
+  const auto& heard = replay_.history().sounds;
+  for (; sounds_ < heard.size(); ++sounds_) {
+    if (heard[sounds_] == sound::Ejection) marks.push_back(MarkKind::Ejection);
+    if (heard[sounds_] == sound::HullBreach) marks.push_back(MarkKind::Breach);
+    if (heard[sounds_] == sound::DeflectorShot) marks.push_back(MarkKind::DeflectorShot);
+  }
+  if (earthLost_ != 3 && p.vars.EarthLost == 3) marks.push_back(MarkKind::Anomaly);
+  if (meteor_ == 5 && p.vars.MeteorState == 3) marks.push_back(MarkKind::Meteor);
+  if (marks.empty()) return;
+  sampler_->sample(p.clock.now());
+  for (MarkKind k : marks) out_.marks.push_back(Mark{k, now});
+}
+
+std::variant<Debrief, std::string> DebriefBuilder::finish() {
+  if (replay_.failed()) return replay_.failure();
+  if (!replay_.done()) return std::string("the replay has not ended");
+  sampler_->sample(replay_.recording().endClock());
+  out_.summary = replay_.outcome();
+  out_.marks.push_back(Mark{MarkKind::Ending, static_cast<double>(out_.summary.flownMs) / 1000.0});
+  return std::move(out_);
 }
 
 std::variant<Debrief, std::string> computeDebrief(const Recording& rec) {
-  Debrief out;
-  out.hardMode = rec.hardMode;
-  out.startedAtMs = rec.startedAtMs;
   Replay replay(rec);
-  Program& p = replay.program();
-  Sampler sampler(p, rec, out);
-  // A death's box comes before the cockpit closes: its moment is the last reading.
-  replay.onBox = [&] { sampler.sample(p.clock.now()); };
-  const auto seconds = [&](int64_t clock) {
-    return static_cast<double>(clock - rec.startClock) / 1000.0;
-  };
-
-  int64_t nextSample = rec.startClock;
-  size_t sounds = 0;
+  DebriefBuilder builder(replay);
   while (!replay.done()) {
-    const int64_t t = replay.nextTime();
-    for (; nextSample < t; nextSample += 1000) sampler.sample(nextSample);
-    const double earthLost = p.vars.EarthLost, meteor = p.vars.MeteorState;
+    builder.beforeStep();
     replay.step();
-    std::vector<MarkKind> marks;
-    const auto& heard = replay.history().sounds;
-    for (; sounds < heard.size(); ++sounds) {
-      if (heard[sounds] == sound::Ejection) marks.push_back(MarkKind::Ejection);
-      if (heard[sounds] == sound::HullBreach) marks.push_back(MarkKind::Breach);
-      if (heard[sounds] == sound::DeflectorShot) marks.push_back(MarkKind::DeflectorShot);
-    }
-    if (earthLost != 3 && p.vars.EarthLost == 3) marks.push_back(MarkKind::Anomaly);
-    if (meteor == 5 && p.vars.MeteorState == 3) marks.push_back(MarkKind::Meteor);
-    if (!marks.empty()) {
-      sampler.sample(p.clock.now());
-      for (MarkKind k : marks) out.marks.push_back(Mark{k, seconds(p.clock.now())});
-    }
+    builder.afterStep();
   }
-  if (replay.failed()) return replay.failure();
-  sampler.sample(rec.endClock());
-  out.summary = replay.outcome();
-  out.marks.push_back(Mark{MarkKind::Ending, static_cast<double>(out.summary.flownMs) / 1000.0});
-  return out;
+  return builder.finish();
 }
 
 }  // namespace velorim::record

@@ -4,6 +4,7 @@
 // recording holds no samples). Sampled once a game second and at every mark.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -57,6 +58,30 @@ struct Debrief {
   Summary summary;
   bool hardMode = false;
   int64_t startedAtMs = 0;
+};
+
+class Replay;
+
+// Builds a debrief while a replay runs: sample() before each step (the
+// readings up to the next input), mark() after it. computeDebrief is the
+// whole loop; a caller with a loop of its own (a benchmark) uses the pieces.
+class DebriefBuilder {
+ public:
+  explicit DebriefBuilder(Replay& replay);
+  ~DebriefBuilder();
+  void beforeStep();
+  void afterStep();
+  // Once the replay is done: the debrief, or why the recording does not replay.
+  std::variant<Debrief, std::string> finish();
+
+ private:
+  class Sampler;
+  Replay& replay_;
+  Debrief out_;
+  std::unique_ptr<Sampler> sampler_;
+  int64_t nextSample_;
+  size_t sounds_ = 0;
+  double earthLost_ = 0, meteor_ = 0;
 };
 
 // Replays the recording; a recording that does not replay gives the reason (English).
