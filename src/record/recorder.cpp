@@ -138,6 +138,7 @@ void FlightRecorder::settled() {
   current_.reset();
   if (overflow_) {
     ++dropped_;
+    if (droppedCall_) droppedCall_();
     return;
   }
   if (finished_) finished_(std::move(done));

@@ -57,6 +57,7 @@ class FlightRecorder final : public Platform, public InputObserver {
   // must stay loadable); `dropped()` counts them.
   void setInputLimit(size_t limit) { inputLimit_ = limit; }
   size_t dropped() const { return dropped_; }
+  void onDropped(std::function<void()> f) { droppedCall_ = std::move(f); }
 
   // A game is being recorded.
   bool recording() const { return current_.has_value(); }
@@ -88,6 +89,7 @@ class FlightRecorder final : public Platform, public InputObserver {
   Platform* inner_ = nullptr;
   Finished finished_;
   std::function<void()> started_;
+  std::function<void()> droppedCall_;
   WallClock wallClock_;
   size_t inputLimit_ = 0;  // 0: no limit
   size_t dropped_ = 0;

@@ -1,5 +1,7 @@
 #include "replay.h"
 
+#include <algorithm>
+
 #include "screens/program.h"
 
 namespace velorim::record {
@@ -121,7 +123,9 @@ int64_t Replay::nextTime() const {
 }
 
 void Replay::fail(std::string why) {
-  if (failure_.empty()) failure_ = std::move(why);
+  if (!failure_.empty()) return;
+  failure_ = std::move(why);
+  failedAt_ = std::max<size_t>(cursor_, 1);
 }
 
 void Replay::step() {

@@ -47,8 +47,10 @@ class Replay {
   // Every input applied, or the replay failed.
   bool done() const { return failed() || cursor_ >= rec_.inputs.size(); }
   bool failed() const { return !failure_.empty(); }
-  // Why it does not replay, in English.
+  // Why it does not replay, in English, and the input (counted from 1) it
+  // had reached then.
   const std::string& failure() const { return failure_; }
+  size_t failedAt() const { return failedAt_; }
   size_t position() const { return cursor_; }
   // The game time of the next input (the last one's once done).
   int64_t nextTime() const;
@@ -82,6 +84,7 @@ class Replay {
   size_t cursor_ = 0;
   size_t checked_ = 0;
   std::string failure_;
+  size_t failedAt_ = 0;
   Summary outcome_;
 };
 
