@@ -86,6 +86,14 @@ void QtPlatform::setScreenPointer(ScreenPointer p) {
   shell_.setHourglass(p == ScreenPointer::Hourglass);
 }
 
+void QtPlatform::setSoundPaused(bool paused) {
+  if (!player_) return;
+  if (paused)
+    player_->pause();
+  else
+    player_->resume();
+}
+
 int QtPlatform::openAddress(std::string_view address) {
   // Shell-style results: above 32 is success; 31 is "no program for it".
   constexpr int kOpened = 42, kNoAssociation = 31;
@@ -122,6 +130,7 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
     recording_->ownScreen = options_.scriptScreen;
     platform = recording_.get();
   }
+  if (options_.platformLayer) platform = &options_.platformLayer(*platform);
   uint64_t seed = options_.seed;
   if (seed == 0)
     seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
@@ -167,6 +176,7 @@ void GameShell::setClock() {
 }
 
 void GameShell::dispatch(const Event& e) {
+  if (inputLocked_) return;
   setClock();
   program_->dispatch(e);
   sync();
@@ -280,6 +290,7 @@ FormWindow* GameShell::create(GameWindow& core) {
       win->windowHandle()->setTransientParent(owner->windowHandle());
     }
   if (look.modal) win->setWindowModality(Qt::ApplicationModal);
+  emit windowOpened(core.id(), win);
   return win;
 }
 

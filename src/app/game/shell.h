@@ -34,6 +34,9 @@ struct ShellOptions {
   bool scriptScreen = false;  // the screen size is the recording's, as a script sets it
   uint64_t seed = 0;          // 0: from the clock
   ProgramConfig config;
+  // A layer between the program and the platform (the flight recorder, a
+  // replay): given the platform, it returns what the program talks to.
+  std::function<Platform&(Platform& inner)> platformLayer;
   QRect screen;  // the desktop area to use; empty: the primary screen's available area
 };
 
@@ -50,6 +53,7 @@ class QtPlatform : public Platform {
   void setScreenPointer(ScreenPointer p) override;
   int openAddress(std::string_view address) override;
   ScreenSize screenSize() const override;
+  void setSoundPaused(bool paused);
 
  private:
   GameShell& shell_;
@@ -74,6 +78,10 @@ class GameShell : public QObject {
 
   // Every click, key and mouse move of the windows reaches the game here.
   void dispatch(const Event& e);
+  // While locked, nothing the player does reaches the game (a replay plays it).
+  void setInputLocked(bool locked) { inputLocked_ = locked; }
+  bool inputLocked() const { return inputLocked_; }
+  void setSoundPaused(bool paused) { qtPlatform_->setSoundPaused(paused); }
   // Runs game code as a handler would run (tests and tools), then shows it.
   template <typename F>
   void run(F&& f) {
@@ -111,6 +119,8 @@ class GameShell : public QObject {
 
  signals:
   void quitRequested();
+  // A window of the game was made for its core window (each time it opens).
+  void windowOpened(velorim::Window w, QWidget* window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,6 +155,7 @@ class GameShell : public QObject {
   bool restorePointer_ = false;
   bool syncing_ = false;
   bool quit_ = false;
+  bool inputLocked_ = false;
   std::function<void(int64_t, double)> wakeObserver_;
 };
 
