@@ -1,7 +1,9 @@
 #include "record_support.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <stdexcept>
 
 #include "dump.h"
 #include "form_window.h"
@@ -105,7 +107,7 @@ void RecordedShell::play(const Plan& plan) {
   }
 }
 
-Ending endingInCore(const Plan& plan, uint64_t seed) {
+std::optional<Recording> recordInCore(const Plan& plan, uint64_t seed) {
   RecordedRun run(seed);
   for (const Step& step : plan.steps) {
     if (!run.program().running) break;
@@ -138,7 +140,13 @@ Ending endingInCore(const Plan& plan, uint64_t seed) {
         break;
     }
   }
-  return run.games.empty() ? Ending::InProgress : run.games[0].recording.summary.ending;
+  if (run.games.empty()) return std::nullopt;
+  return std::move(run.games[0].recording);
+}
+
+Ending endingInCore(const Plan& plan, uint64_t seed) {
+  const std::optional<Recording> r = recordInCore(plan, seed);
+  return r ? r->summary.ending : Ending::InProgress;
 }
 
 std::vector<uint64_t> seedsFor(const Plan& plan, size_t wanted, uint64_t tries) {
@@ -146,6 +154,32 @@ std::vector<uint64_t> seedsFor(const Plan& plan, size_t wanted, uint64_t tries) 
   for (uint64_t seed = 1; seed <= tries && seeds.size() < wanted; ++seed)
     if (endingInCore(plan, seed) == plan.aim) seeds.push_back(seed);
   return seeds;
+}
+
+const Plan& plan(std::string_view name) {
+  for (const Plan& p : plans())
+    if (p.name == name) return p;
+  throw std::logic_error("no plan " + std::string(name));
+}
+
+SampleLog::SampleLog() : log(dir.path() + "/voos") {
+  int64_t at = 1760000000000;
+  for (uint64_t seed : seedsFor(plan("reentry_success"), 2, 100)) {
+    Recording r = *recordInCore(plan("reentry_success"), seed);
+    r.startedAtMs = at += 60000;
+    game::keepFlight(log, r);
+    successes.push_back(std::move(r));
+  }
+  for (const char* name : {"reentry_destroyed", "finalizar"}) {
+    const std::vector<uint64_t> seeds = seedsFor(plan(name), 1, 100);
+    if (seeds.empty()) continue;
+    Recording r = *recordInCore(plan(name), seeds[0]);
+    r.startedAtMs = at += 60000;
+    newest = game::keepFlight(log, r);
+  }
+  broken = log.folder() + "/" + game::FlightLog::fileName(1500000000000);
+  QFile f(broken);
+  if (f.open(QIODevice::WriteOnly)) f.write("VLR? not really\n");
 }
 
 SimRun simReplay(const QString& file, bool dump) {

@@ -45,7 +45,21 @@ class RecordedShell {
   size_t boxesAt_ = 0, soundsAt_ = 0;
 };
 
-// The plan played in the core alone: how its game ends with this seed.
+const Plan& plan(std::string_view name);
+
+// A flight log of two successful re-entries, a destroyed one, a "Finalizar"
+// (the newest) and a file that is no recording.
+struct SampleLog {
+  SampleLog();
+  QTemporaryDir dir;
+  game::FlightLog log;
+  std::vector<Recording> successes;
+  QString broken, newest;
+};
+
+// The plan played in the core alone: its first game's recording (none if no
+// game ended), and how that game ends with this seed.
+std::optional<Recording> recordInCore(const Plan& plan, uint64_t seed);
 Ending endingInCore(const Plan& plan, uint64_t seed);
 
 // Seeds (from 1 up, at most `tries`) whose game the plan leads to its aim.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "command_line.h"
+#include "debrief_access.h"
 #include "flight_log.h"
 #include "form_window.h"
 #include "game_config.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   };
   velorim::game::GameShell shell(options);
   recording.attach(shell);
+  velorim::game::DebriefAccess debrief(shell, log);
   QObject::connect(&shell, &velorim::game::GameShell::quitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);
   velorim::game::quitOnSignals(shell);
