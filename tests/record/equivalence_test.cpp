@@ -24,6 +24,11 @@ struct Case {
   uint64_t tries;  // how far to look for them
 };
 
+// The plan's name in the test's name and in its messages.
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.plan->name;
+}
+
 std::vector<Case> cases() {
   std::vector<Case> all;
   for (const Plan& p : plans()) {
