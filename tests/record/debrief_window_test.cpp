@@ -129,6 +129,14 @@ TEST(DebriefAccess, TheStartScreensLinkAndF2OpenTheLastFlightAndNoDesignedContro
   access.window()->close();
   QTest::keyClick(start->windowHandle(), Qt::Key_F2);
   EXPECT_TRUE(access.window()->isVisible());
+
+  // Left open, it shows the next game as soon as it is kept.
+  QObject::connect(&game.recording(), &game::GameRecording::saved, &access,
+                   &game::DebriefAccess::flightSaved);
+  game.play(plan("finalizar_hard"));
+  ASSERT_EQ(game.kept.size(), 2u);
+  EXPECT_EQ(access.window()->flights().size(), 2u);
+  EXPECT_EQ(access.window()->selectedFile(), game.kept[1].file);
 }
 
 }  // namespace

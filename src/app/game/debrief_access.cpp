@@ -107,6 +107,10 @@ void DebriefAccess::open() {
   window_->activateWindow();
 }
 
+void DebriefAccess::flightSaved(const QString& file) {
+  if (window_ && window_->isVisible()) window_->reload(file);
+}
+
 bool DebriefAccess::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2) return false;

@@ -6,6 +6,7 @@
 // "Reproduzir" starts `velorim --replay FILE` beside the game.
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 namespace velorim::game {
 
@@ -22,6 +23,8 @@ class DebriefAccess : public QObject {
   // Opens the debrief (or brings it forward), on the newest flight.
   void open();
   DebriefWindow* window() const;
+  // A game was kept: an open debrief lists it and shows it.
+  void flightSaved(const QString& file);
 
   // Where the start screen's link goes, in twips of the start screen.
   static constexpr double kLinkLeft = 150, kLinkTop = 3835, kLinkWidth = 2100, kLinkHeight = 160;

@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
   velorim::game::GameShell shell(options);
   recording.attach(shell);
   velorim::game::DebriefAccess debrief(shell, log);
+  QObject::connect(&recording, &velorim::game::GameRecording::saved, &debrief,
+                   &velorim::game::DebriefAccess::flightSaved);
   QObject::connect(&shell, &velorim::game::GameShell::quitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);
   velorim::game::quitOnSignals(shell);
