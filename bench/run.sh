@@ -3,13 +3,15 @@
 # build/bench (the shipped RelWithDebInfo flags, no Qt) and prints
 #   - the core's speed for a game in flight with radar and star field
 #     (game seconds per wall-clock second, median of 5 runs; target >= 20000x)
-#   - the soak: one hour of game time, memory and plotted points.
+#   - the soak: one hour of game time, memory and plotted points
+#   - the flight recorder over that hour: the file's size, load, replay, debrief.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELORIM_BUILD_APP=OFF >/dev/null
-cmake --build "$build" -j"${VELORIM_BENCH_JOBS:-2}" --target velorim-bench-core velorim-soak-core >/dev/null
+cmake --build "$build" -j"${VELORIM_BENCH_JOBS:-2}" --target velorim-bench-core velorim-soak-core \
+  velorim-soak-record >/dev/null
 
 csv="$("$build/bin/velorim-bench-core" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null)"
@@ -19,3 +21,4 @@ echo "$csv" | awk -F, '/_median"/ {
     $NF, $3, $5 }'
 
 "$build/bin/velorim-soak-core"
+"$build/bin/velorim-soak-record"

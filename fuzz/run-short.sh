@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A short fuzzing run for the test command: builds the fuzz targets with
 # clang in build/fuzz and runs each for a share of VELORIM_FUZZ_SECONDS
-# (default 60), starting from the corpora kept in fuzz/corpus (new inputs go
-# to build/fuzz/corpus). Fails on the first crash or broken invariant; skips
+# (default 60; the recording's loader a sixth more), starting from the
+# corpora kept in fuzz/corpus (new inputs go to build/fuzz/corpus). Fails on the first crash or broken invariant; skips
 # when clang is not installed. Before fuzzing it checks the replay recipe:
 # the scenario VELORIM_FUZZ_SCRIPT=1 prints for a core input comes out once
 # and runs in velorim-sim.
@@ -19,12 +19,16 @@ fi
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"${VELORIM_FUZZ_JOBS:-2}" \
-  --target velorim-fuzz-core velorim-fuzz-script velorim-fuzz-seeds velorim-sim >/dev/null
+  --target velorim-fuzz-core velorim-fuzz-script velorim-fuzz-record velorim-fuzz-seeds \
+  velorim-fuzz-record-seeds velorim-sim >/dev/null
 
 # Seeds: the scenario files and a few games of our own, as player input
 # and (the scenarios) as scripts.
 "$build/bin/velorim-fuzz-seeds" "$build/seeds/core" tests/scenarios/*.scn fuzz/seeds/*.scn
-mkdir -p "$build/corpus/core" "$build/corpus/script" "$build/crashes" "$build/replay"
+# Real recordings of a few short games, for the recording's loader.
+"$build/bin/velorim-fuzz-record-seeds" "$build/seeds/record"
+mkdir -p "$build/corpus/core" "$build/corpus/script" "$build/corpus/record" "$build/crashes" \
+  "$build/replay"
 
 # The replay recipe, on the scenarios' own inputs: one scenario per input
 # (libFuzzer's second, leak-hunting run of an input stays silent), the same
@@ -47,12 +51,12 @@ for input in $(ls "$build"/seeds/core/*.bin | head -n 8); do
 done
 echo "fuzz: $replayed printed scenarios replay in velorim-sim"
 
-run() {  # NAME SECONDS DIRS...
-  local name="$1" time="$2"
-  shift 2
+run() {  # NAME SECONDS MAX_LEN DIRS...
+  local name="$1" time="$2" max_len="$3"
+  shift 3
   echo "fuzz: velorim-fuzz-$name for ${time}s"
   if ! "$build/bin/velorim-fuzz-$name" -max_total_time="$time" -timeout=20 -rss_limit_mb=2048 \
-    -max_len=4096 -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" "$@" \
+    -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" "$@" \
     >"$build/$name.log" 2>&1; then
     tail -n 60 "$build/$name.log"
     echo "fuzz: velorim-fuzz-$name failed; the input is in $build/crashes/ (see $build/$name.log)."
@@ -64,7 +68,11 @@ run() {  # NAME SECONDS DIRS...
 }
 
 core_time=$((seconds * 2 / 3))
-run core "$core_time" "$build/corpus/core" fuzz/corpus/core "$build/seeds/core"
-run script "$((seconds - core_time))" -dict=fuzz/script.dict "$build/corpus/script" fuzz/corpus/script \
-  tests/scenarios
+run core "$core_time" 4096 "$build/corpus/core" fuzz/corpus/core "$build/seeds/core"
+run script "$((seconds - core_time))" 4096 -dict=fuzz/script.dict "$build/corpus/script" \
+  fuzz/corpus/script tests/scenarios
+# The recording's loader runs thousands of inputs a second: a sixth more
+# time is plenty. Recordings are longer than scripts (a short game: 6 KiB).
+run record "$(((seconds + 5) / 6))" 65536 "$build/corpus/record" fuzz/corpus/record \
+  "$build/seeds/record"
 echo "fuzz: no crash, no broken invariant"

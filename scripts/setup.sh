@@ -7,11 +7,13 @@ PACKAGES=(
   # build; scdoc makes the manual pages
   cmake make g++ git pkg-config file dpkg-dev scdoc
   # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces; Qt SVG writes
-  # the scalable icon at build time
+  # the scalable icon at build time; Qt Charts draws the debrief's charts (its CMake
+  # files need Qt OpenGL's, which qt6-charts-dev does not pull in)
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libsdl2-dev
+  qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core fonts-liberation
-  # the scenario runner's state dump (JSON)
-  nlohmann-json3-dev
+  # the scenario runner's state dump (JSON); the flight recordings' CRC-32 (zlib)
+  nlohmann-json3-dev zlib1g-dev
   # tests: GoogleTest, a private sound server for the audio check, AppStream validation,
   # man to render the manual pages, lintian to check the Debian package
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -41,6 +41,9 @@ TEST(CommandLineTest, EachArgumentListGivesItsAction) {
       {{"-style=Windows", "--stylesheet=look.qss"}, Action::Run, ""},
       {{"-qwindowtitle", "--help"}, Action::Run, ""},  // --help is the title here
       {{"-platform", "offscreen", "--version"}, Action::Version, ""},
+      {{"--replay", "voo.vlr"}, Action::Run, ""},
+      {{"--replay=voo.vlr", "-platform", "xcb"}, Action::Run, ""},
+      {{"--replay"}, Action::Error, "option '--replay' needs a value"},
       // Everything else: one line naming the problem.
       {{"--frobnicate"}, Action::Error, "unknown option '--frobnicate'"},
       {{"-version"}, Action::Error, "unknown option '-version'"},
@@ -65,6 +68,12 @@ TEST(CommandLineTest, EachArgumentListGivesItsAction) {
   }
 }
 
+TEST(CommandLineTest, ReplayTakesTheFileAsGiven) {
+  EXPECT_FALSE(parse({}).replay);
+  EXPECT_EQ(parse({"--replay", "--help"}).replay, "--help");  // a file named so
+  EXPECT_EQ(parse({"--replay=voos/voo 1.vlr"}).replay, "voos/voo 1.vlr");
+}
+
 TEST(CommandLineTest, OnlyAnExplicitStyleKeepsThePlayersStyle) {
   EXPECT_FALSE(parse({}).qtStyle);
   EXPECT_FALSE(parse({"-stylesheet", "look.qss"}).qtStyle);
@@ -74,7 +83,8 @@ TEST(CommandLineTest, OnlyAnExplicitStyleKeepsThePlayersStyle) {
 
 TEST(CommandLineTest, HelpNamesEveryOptionAndVersionTheProjectVersion) {
   const std::string help = helpText();
-  for (const char* option : {"--help", "--version", "-platform NAME", "-style STYLE", "-reverse"})
+  for (const char* option :
+       {"--help", "--version", "--replay FILE", "-platform NAME", "-style STYLE", "-reverse"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
   const std::string version = versionText("velorim");
   EXPECT_EQ(version.substr(0, version.find('\n')), "velorim " + std::string(version::kText));

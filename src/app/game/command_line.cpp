@@ -28,6 +28,8 @@ constexpr GameOption kGameOptions[] = {
      [](CommandLine& line, std::string_view) {
        if (line.action != Action::Help) line.action = Action::Version;
      }},
+    {"--replay", "", "FILE", "play a recorded flight again (keys 1 2 4 8, P, Esc)",
+     [](CommandLine& line, std::string_view file) { line.replay = std::string(file); }},
 };
 
 // The options QApplication documents for every Qt program, which it reads and
@@ -160,7 +162,8 @@ std::string helpText() {
   }
   t += '\n';
   t += "\n"
-       "Exit status: 0 when the game ends normally, 2 for a wrong command line.\n"
+       "Exit status: 0 when the game ends normally, 1 for a recording that cannot be\n"
+       "replayed, 2 for a wrong command line.\n"
        "See velorim(6).\n";
   return t;
 }

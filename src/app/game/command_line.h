@@ -16,8 +16,9 @@ namespace velorim::game {
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
-  std::string error;     // Action::Error: what is wrong, in one line
-  bool qtStyle = false;  // -style given: the player's style replaces the game's Fusion
+  std::string error;                  // Action::Error: what is wrong, in one line
+  bool qtStyle = false;               // -style given: the player's style replaces the game's Fusion
+  std::optional<std::string> replay;  // --replay FILE: a recorded game played again
 };
 
 // argv[0] is the program; the others are read, none is changed.

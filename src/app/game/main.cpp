@@ -1,14 +1,18 @@
 // Velorim: the desktop game.
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 
 #include "command_line.h"
+#include "debrief_access.h"
+#include "flight_log.h"
 #include "form_window.h"
 #include "game_config.h"
 #include "platform_choice.h"
 #include "quit_signals.h"
+#include "replay_driver.h"
 #include "shell.h"
 
 namespace {
@@ -54,7 +58,20 @@ int main(int argc, char** argv) {
 
   velorim::game::ShellOptions options;
   options.config = velorim::game::gameConfig(true);
+  if (line.replay)
+    return velorim::game::playRecording(QFile::decodeName(line.replay->c_str()), options);
+
+  // Every game is kept in the flight log; the debrief shows them.
+  velorim::game::FlightLog log;
+  velorim::game::GameRecording recording(log);
+  options.platformLayer = [&recording](velorim::Platform& inner) -> velorim::Platform& {
+    return recording.layer(inner);
+  };
   velorim::game::GameShell shell(options);
+  recording.attach(shell);
+  velorim::game::DebriefAccess debrief(shell, log);
+  QObject::connect(&recording, &velorim::game::GameRecording::saved, &debrief,
+                   &velorim::game::DebriefAccess::flightSaved);
   QObject::connect(&shell, &velorim::game::GameShell::quitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);
   velorim::game::quitOnSignals(shell);
@@ -63,5 +80,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("VELORIM_QUIT_AFTER_FIRST_PAINT"))
     app.installEventFilter(&firstPaint);
   shell.start();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  recording.programEnding(shell);  // a game still in flight is kept, ended as a quit
+  return status;
 }

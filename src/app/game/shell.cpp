@@ -153,6 +153,7 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
     recording_->ownScreen = options_.scriptScreen;
     platform = recording_.get();
   }
+  if (options_.platformLayer) platform = &options_.platformLayer(*platform);
   uint64_t seed = options_.seed;
   if (seed == 0)
     seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
@@ -211,7 +212,8 @@ void GameShell::setClock() {
 }
 
 void GameShell::dispatch(const Event& e) {
-  // A paused game takes nothing from the cockpit.
+  // A replay takes nothing from the player; a paused game nothing from the cockpit.
+  if (inputLocked_) return;
   if (paused() && e.window == Window::Cockpit) return;
   setClock();
   program_->dispatch(e);
@@ -333,6 +335,7 @@ FormWindow* GameShell::create(GameWindow& core) {
       win->windowHandle()->setTransientParent(owner->windowHandle());
     }
   if (look.modal) win->setWindowModality(Qt::ApplicationModal);
+  emit windowOpened(core.id(), win);
   return win;
 }
 
@@ -462,6 +465,7 @@ bool GameShell::eventFilter(QObject* watched, QEvent* event) {
 
 // A key for the cockpit, before the focused control has it; true stops it here.
 bool GameShell::cockpitKey(QKeyEvent* key) {
+  if (inputLocked_) return true;  // a replay: its own keys were taken before
   const bool press = key->type() == QEvent::KeyPress;
   const int code = windowsKeyCode(*key);
   if (isPauseKey(code)) {

@@ -39,6 +39,9 @@ struct ShellOptions {
   bool scriptScreen = false;  // the screen size is the recording's, as a script sets it
   uint64_t seed = 0;          // 0: from the clock
   ProgramConfig config;
+  // A layer between the program and the platform (the flight recorder, a
+  // replay): given the platform, it returns what the program talks to.
+  std::function<Platform&(Platform& inner)> platformLayer;
   QRect screen;  // the desktop area to use; empty: the primary screen's available area
   // The real clock in nanoseconds, for tests that move it themselves; empty: a steady
   // clock started with the shell.
@@ -60,7 +63,7 @@ class QtPlatform : public Platform {
   ScreenSize screenSize() const override;
   // Opens the sound output (on its own thread), once; without sound, nothing.
   void startSound();
-  // The sound that is playing holds while the game is paused.
+  // The sound that is playing holds while the game (or its replay) is paused.
   void holdSound(bool hold);
 
  private:
@@ -87,6 +90,10 @@ class GameShell : public QObject {
 
   // Every click, key and mouse move of the windows reaches the game here.
   void dispatch(const Event& e);
+  // While locked, nothing the player does reaches the game (a replay plays it).
+  void setInputLocked(bool locked) { inputLocked_ = locked; }
+  bool inputLocked() const { return inputLocked_; }
+  void setSoundPaused(bool paused) { qtPlatform_->holdSound(paused); }
   // Runs game code as a handler would run (tests and tools), then shows it.
   template <typename F>
   void run(F&& f) {
@@ -133,6 +140,8 @@ class GameShell : public QObject {
 
  signals:
   void quitRequested();
+  // A window of the game was made for its core window (each time it opens).
+  void windowOpened(velorim::Window w, QWidget* window);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -173,6 +182,7 @@ class GameShell : public QObject {
   bool syncing_ = false;
   bool quit_ = false;
   bool warmed_ = false;
+  bool inputLocked_ = false;
   std::function<void(int64_t, double)> wakeObserver_;
   // Pause: the wall time the pause began and all the time paused before it (ns), the
   // keys the game saw go down and not yet up, and those let go during the pause.

@@ -5,6 +5,7 @@
 #include "dispatch/handlers.h"
 #include "flight/flight_keys.h"
 #include "model/cockpit.h"
+#include "model/endings.h"
 #include "numeric/checked.h"
 #include "numeric/random.h"
 #include "sound/sounds.h"
@@ -136,9 +137,9 @@ void verdict(Cockpit& c) {
                        p.Line22.X1 == kCrossX && p.Label28.BackColor == colors::LampOk &&
                        p.Label21.BackColor == colors::LampIdle;
   if (success)
-    c.messageBox("Parabéns, você conseguiu reentrar com êxito !");
+    c.messageBox(endings::kReentrySuccess);
   else
-    c.messageBox("Você foi destruído no reingresso !", BoxIcon::Critical);
+    c.messageBox(endings::kReentryDestroyed, BoxIcon::Critical);
   c.timers.Timer2.disable();
   c.timers.Timer1.disable();
   p.Line1.Visible = false;
@@ -290,7 +291,7 @@ void reentryTick(Cockpit& c) {
   for (Control& cover : p.Label12) cover.Visible = true;  // puts the thruster flames out
 
   if (v.Energy < 1) {
-    c.messageBox("Você morreu por extinção das reservas de força !", BoxIcon::Exclamation);
+    c.messageBox(endings::kEnergyDeath, BoxIcon::Exclamation);
     c.endGame();
   }
 

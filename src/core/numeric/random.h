@@ -25,6 +25,10 @@ class SeededRandom final : public RandomSource {
   float next() override;
   void reseedFromClock(int64_t clockMs) override;
 
+  // The whole state: a generator restored from it draws what this one would.
+  uint64_t saveState() const { return state_; }
+  void restoreState(uint64_t state) { state_ = state; }
+
  private:
   uint64_t step();
   uint64_t state_;
@@ -50,6 +54,9 @@ class Random {
     draws_.clear();
     uniforms_.clear();
   }
+
+  // The generator behind the queues (a recorder saves and restores its state).
+  RandomSource& source() { return *source_; }
 
  private:
   std::unique_ptr<RandomSource> source_;

@@ -35,7 +35,13 @@ void Program::start() {
 }
 
 bool Program::dispatch(const Event& e) {
+  if (busy_ || !running) return false;
+  if (observer_) observer_->eventAccepted(e);
   return runAsHandler([&] { route(e); });
+}
+
+void Program::deliver(TimerId id) {
+  runAsHandler([&] { tick(id); });
 }
 
 void Program::route(const Event& e) {
@@ -128,12 +134,14 @@ void Program::routeStartScreen(const Event& e) {
 }
 
 void Program::quit() {
+  if (observer_) observer_->quitting();
   // Every window goes at once; no close handler runs.
   running = false;
   about.reset();
   form2.reset();
   cockpit.reset();
   form3.reset();
+  if (observer_ && !busy_) observer_->settled();
 }
 
 void Program::routeControlPanel(const Event& e) {
@@ -212,6 +220,7 @@ void Program::openStartScreen() {
 void Program::openCockpit() {
   if (cockpit) return;  // only one cockpit at a time
   const bool hardMode = form3 && form3->Check1.Value == 1;
+  if (observer_) observer_->cockpitOpening(hardMode);
   cockpit = std::make_unique<Cockpit>(
       CockpitServices{platform, random, clock, config, vars, static_cast<WindowFlow&>(*this)});
   try {
@@ -231,6 +240,7 @@ void Program::closeCockpit() {
   cockpit->timers.Timer2.disable();
   cockpit.reset();  // controls and timers go with the window
   openStartScreen();
+  if (observer_) observer_->cockpitClosed();
 }
 
 void Program::openControlPanel() {
@@ -274,24 +284,32 @@ std::optional<int64_t> Program::nextDue() {
 void Program::deliverDueTicks() {
   if (busy_) return;
   // Each late timer delivers one tick; a delivered timer is next due after now.
+  bool told = false;
   while (cockpit) {
     Timer* t = cockpit->timers.nextDue();
     if (!t || *t->nextDue() > clock.now()) break;
+    if (observer_ && !told) observer_->ticksDue();
+    told = true;
     TimerId id = t->id();
     t->delivered(clock.now());
-    dispatch(Event::tick(id));
+    deliver(id);
   }
 }
 
 void Program::advanceTo(int64_t until) {
+  // Each instant with ticks due is told once, as the real-time driver's wake
+  // would be: the same ticks, in the same order, at that time.
+  std::optional<int64_t> told;
   while (cockpit && !busy_) {
     Timer* t = cockpit->timers.nextDue();
     if (!t || *t->nextDue() > until) break;
     int64_t due = *t->nextDue();
     if (due > clock.now()) clock.set(due);
+    if (observer_ && told != clock.now()) observer_->ticksDue();
+    told = clock.now();
     TimerId id = t->id();
     t->delivered(clock.now());
-    dispatch(Event::tick(id));
+    deliver(id);
   }
   if (until > clock.now()) clock.set(until);
 }

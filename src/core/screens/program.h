@@ -8,6 +8,7 @@
 
 #include "dispatch/event.h"
 #include "dispatch/handlers.h"
+#include "dispatch/input_observer.h"
 #include "model/cockpit.h"
 #include "model/platform.h"
 #include "model/program_config.h"
@@ -52,8 +53,14 @@ class Program final : private WindowFlow {
       closeCockpit();
     }
     busy_ = false;
+    if (observer_) observer_->settled();
     return true;
   }
+
+  // Someone told of every input and wake (a flight recorder); null for none.
+  // It sees the game and changes nothing in it.
+  void setObserver(InputObserver* observer) { observer_ = observer; }
+  InputObserver* observer() const { return observer_; }
 
   // Time: drivers set the clock and deliver what falls due.
   std::optional<int64_t> nextDue();
@@ -100,7 +107,10 @@ class Program final : private WindowFlow {
   void routeStartScreen(const Event& event);
   void routeAbout(const Event& event);
   void tick(TimerId id);
+  // A tick a driver delivers: a handler like any event, but not an input.
+  void deliver(TimerId id);
   bool busy_ = false;
+  InputObserver* observer_ = nullptr;
 };
 
 }  // namespace velorim

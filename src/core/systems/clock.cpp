@@ -2,6 +2,7 @@
 
 #include "dispatch/handlers.h"
 #include "model/cockpit.h"
+#include "model/endings.h"
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
@@ -84,7 +85,7 @@ void clockTick(Cockpit& c) {
       v.AirRate = 0;
       p.Command16.Enabled = false;  // no way back to the empty cabin
     } else if (p.TrajAr.Width < 15) {
-      c.messageBox("Fim de oxigênio");
+      c.messageBox(endings::kOxygenDeath);
       c.timers.Timer4.disable();
       c.timers.Timer10.disable();
       c.endGame();

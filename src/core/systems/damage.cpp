@@ -1,6 +1,7 @@
 #include "systems/damage.h"
 
 #include "model/cockpit.h"
+#include "model/endings.h"
 #include "numeric/checked.h"
 #include "sound/sounds.h"
 #include "systems/messages.h"
@@ -31,7 +32,7 @@ void hullBreach(Cockpit& c) {
     postMessage(c, "Perda de suprimento pela unidade de baterias \"A\" ");
     raiseAlert(c);
   } else {
-    c.messageBox("Você morreu pois os tanques de pressão explodiram o casulo !");
+    c.messageBox(endings::kBreachExplosion);
     c.endGame();
   }
 }

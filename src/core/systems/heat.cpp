@@ -2,6 +2,7 @@
 
 #include "dispatch/handlers.h"
 #include "model/cockpit.h"
+#include "model/endings.h"
 #include "numeric/checked.h"
 #include "sound/sounds.h"
 #include "systems/damage.h"
@@ -56,7 +57,7 @@ void heatEvent(Cockpit& c) {
     postMessage(c, "Controles da blindagem térmica deixaram de responder.");
     raiseAlert(c);
   } else if (v.HeatEvents == 50) {
-    c.messageBox("Os tanques de pressão explodiram devido ao calor e você morreu !");
+    c.messageBox(endings::kHeatExplosion);
     c.endGame();
   }
 }

@@ -2,6 +2,7 @@
 
 #include "dispatch/handlers.h"
 #include "model/cockpit.h"
+#include "model/endings.h"
 #include "sound/sounds.h"
 
 namespace velorim {
@@ -10,8 +11,6 @@ namespace {
 
 constexpr std::string_view kCollisionAlert = "Alerta de colisão !";
 constexpr std::string_view kCollisionEntry = "* Alerta de colisão";
-constexpr std::string_view kLogDeath =
-    "Houve uma explosão nas máquinas do casulo, que foi destroçado e você morreu.";
 
 size_t characters(std::string_view utf8) {
   size_t n = 0;
@@ -53,7 +52,7 @@ void checkLog(Cockpit& c) {
   // Characters as the player sees them; "\r\n" counts as two.
   if (characters(c.panel.Text1.Caption) <= kLogLimit) return;
   c.panel.Image6.Visible = false;
-  c.messageBox(kLogDeath);
+  c.messageBox(endings::kLogExplosion);
   c.endGame();
 }
 

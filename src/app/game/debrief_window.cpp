@@ -1,0 +1,645 @@
+#include "debrief_window.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "flight_log.h"
+#include "format.h"
+#include "replay.h"
+
+namespace velorim::game {
+
+using record::MarkKind;
+using record::Series;
+
+namespace {
+
+// The game's colours: the dark instrument panel, the onboard computer's
+// green-black screen, and traces in the instruments' own colours.
+const QColor kPanel(38, 42, 49);
+const QColor kScreen(5, 20, 13);
+const QColor kGrid(24, 64, 42);
+const QColor kAxisText(150, 215, 170);
+const QColor kTitle(226, 236, 228);
+const QColor kText(210, 220, 214);
+const QColor kDim(130, 145, 138);
+
+struct SeriesLook {
+  QColor colour;
+  double lo, hi;  // the fixed range, or lo > hi: from the data
+};
+const std::array<SeriesLook, record::kSeriesCount> kSeriesLooks = {{
+    {QColor(64, 224, 240), 0, -1},    // altitude: cyan, like the navigation readout's frame
+    {QColor(80, 240, 110), 0, -1},    // forward speed: the computer's green
+    {QColor(255, 80, 255), 0, 100},   // heat: the thermometer's magenta column
+    {QColor(240, 224, 64), 0, -1},    // energy: yellow
+    {QColor(110, 170, 255), 0, 100},  // cabin air: the tanks' blue
+    {QColor(255, 176, 64), 0, -1},    // manoeuvre fuel: amber
+}};
+
+struct MarkLook {
+  QColor colour;
+  QScatterSeries::MarkerShape shape;
+  bool line;  // also a line across every chart
+};
+const std::array<MarkLook, record::kMarkKindCount> kMarkLooks = {{
+    {QColor(255, 210, 0), QScatterSeries::MarkerShapeTriangle, true},            // ejection
+    {QColor(200, 140, 255), QScatterSeries::MarkerShapeStar, true},              // anomaly
+    {QColor(255, 70, 70), QScatterSeries::MarkerShapeRectangle, false},          // breach
+    {QColor(200, 200, 200), QScatterSeries::MarkerShapeCircle, false},           // meteor
+    {QColor(64, 255, 255), QScatterSeries::MarkerShapeRotatedRectangle, false},  // deflector
+    {QColor(255, 255, 255), QScatterSeries::MarkerShapePentagon, true},          // the end
+}};
+
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+const QLocale& brazil() {
+  static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
+  return l;
+}
+
+QString duration(int64_t ms) {
+  const int64_t s = ms / 1000;
+  if (s >= 3600)
+    return QStringLiteral("%1:%2:%3")
+        .arg(s / 3600)
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
+  return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString speed(double kmh) {
+  if (!std::isfinite(kmh)) return QStringLiteral("?");
+  return brazil().toString(static_cast<qlonglong>(std::llround(kmh))) + QStringLiteral(" km/h");
+}
+
+QString date(int64_t ms) {
+  return brazil().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
+                           QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+QString mode(bool hard) {
+  return hard ? QStringLiteral("Difícil") : QStringLiteral("Normal");
+}
+
+QFont uiFont(double scale, double px, bool bold = false) {
+  QFont f(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(px * scale))));
+  f.setBold(bold);
+  return f;
+}
+
+bool better(const FlightEntry& a, const FlightEntry& b) {
+  // Readable before unreadable; successes first, the slowest re-entry first
+  // among them (the gentlest), then the shortest; everything else newest first.
+  if (a.problem.isEmpty() != b.problem.isEmpty()) return a.problem.isEmpty();
+  if (a.success() != b.success()) return a.success();
+  if (a.success()) {
+    if (a.summary.finalSpeed != b.summary.finalSpeed)
+      return a.summary.finalSpeed < b.summary.finalSpeed;
+    if (a.summary.flownMs != b.summary.flownMs) return a.summary.flownMs < b.summary.flownMs;
+  }
+  if (a.startedAtMs != b.startedAtMs) return a.startedAtMs > b.startedAtMs;
+  return a.file > b.file;
+}
+
+// A mark's symbol, as the charts draw it, for the legend.
+void paintMark(QPainter& p, const QPointF& c, double r, const MarkLook& look) {
+  p.setPen(QPen(kScreen, std::max(1.0, r / 5)));
+  p.setBrush(look.colour);
+  QPainterPath path;
+  switch (look.shape) {
+    case QScatterSeries::MarkerShapeCircle:
+      path.addEllipse(c, r, r);
+      break;
+    case QScatterSeries::MarkerShapeRectangle:
+      path.addRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+      break;
+    case QScatterSeries::MarkerShapeRotatedRectangle:
+      path.moveTo(c.x(), c.y() - r);
+      path.lineTo(c.x() + r, c.y());
+      path.lineTo(c.x(), c.y() + r);
+      path.lineTo(c.x() - r, c.y());
+      path.closeSubpath();
+      break;
+    case QScatterSeries::MarkerShapeTriangle:
+      path.moveTo(c.x(), c.y() - r);
+      path.lineTo(c.x() + r, c.y() + r);
+      path.lineTo(c.x() - r, c.y() + r);
+      path.closeSubpath();
+      break;
+    default: {  // star, pentagon: a polygon of points around the centre
+      const bool star = look.shape == QScatterSeries::MarkerShapeStar;
+      const int n = star ? 10 : 5;
+      for (int i = 0; i < n; ++i) {
+        const double a = -std::numbers::pi / 2 + 2 * std::numbers::pi * i / n;
+        const double rr = star && i % 2 ? r * 0.45 : r;
+        const QPointF q(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+        i ? path.lineTo(q) : path.moveTo(q);
+      }
+      path.closeSubpath();
+    }
+  }
+  p.drawPath(path);
+}
+
+class MarkLegend : public QWidget {
+ public:
+  MarkLegend(double scale, QWidget* parent) : QWidget(parent), scale_(scale) {
+    setFont(uiFont(scale, 12));
+    setMinimumHeight(rowHeight());
+  }
+
+ protected:
+  // The marks in a row, on as many rows as the width asks.
+  void resizeEvent(QResizeEvent*) override {
+    const int rows = layOut(nullptr);
+    if (minimumHeight() != rows * rowHeight()) setMinimumHeight(rows * rowHeight());
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(font());
+    layOut(&p);
+  }
+
+ private:
+  int rowHeight() const { return static_cast<int>(22 * scale_); }
+  // Paints the legend when given a painter; the rows it takes.
+  int layOut(QPainter* p) const {
+    const QFontMetrics metrics(font());
+    const double r = 5 * scale_, left = 8 * scale_;
+    double x = left, y = rowHeight() / 2.0;
+    int rows = 1;
+    for (int k = 0; k < record::kMarkKindCount; ++k) {
+      const QString text = qs(record::markText(static_cast<MarkKind>(k)));
+      const double w = 2 * r + 5 * scale_ + metrics.horizontalAdvance(text);
+      if (x > left && x + w > width()) {
+        x = left;
+        y += rowHeight();
+        ++rows;
+      }
+      if (p) {
+        paintMark(*p, QPointF(x + r, y), r, kMarkLooks[static_cast<size_t>(k)]);
+        p->setPen(kText);
+        p->drawText(QPointF(x + 2 * r + 5 * scale_, y + metrics.ascent() / 2.5), text);
+      }
+      x += w + 16 * scale_;
+    }
+    return rows;
+  }
+
+  double scale_;
+};
+
+}  // namespace
+
+std::vector<FlightEntry> readFlights(const FlightLog& log) {
+  std::vector<FlightEntry> out;
+  for (const QString& file : log.files()) {
+    FlightEntry e;
+    e.file = file;
+    const record::LoadResult r = record::loadFile(QFile::encodeName(file).toStdString());
+    if (const auto* err = std::get_if<record::LoadError>(&r)) {
+      e.problem = loadProblemText(file, *err);
+    } else {
+      const record::Recording& rec = std::get<record::Recording>(r);
+      e.startedAtMs = rec.startedAtMs;
+      e.hardMode = rec.hardMode;
+      e.summary = rec.summary;
+    }
+    out.push_back(std::move(e));
+  }
+  std::stable_sort(out.begin(), out.end(), better);
+  return out;
+}
+
+// --- The charts ------------------------------------------------------------------
+
+class FlightCharts : public QWidget {
+ public:
+  FlightCharts(double scale, QWidget* parent) : QWidget(parent), scale_(scale) {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPanel);
+    setPalette(pal);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(static_cast<int>(2 * scale));
+    auto* grid = new QGridLayout;
+    grid->setSpacing(static_cast<int>(4 * scale));
+    for (int i = 0; i < record::kSeriesCount; ++i) {
+      auto* view = new QChartView(this);
+      view->setRenderHint(QPainter::Antialiasing);
+      view->setMinimumSize(static_cast<int>(300 * scale), static_cast<int>(170 * scale));
+      view->setBackgroundBrush(kPanel);
+      view->setFrameShape(QFrame::NoFrame);
+      views_[static_cast<size_t>(i)] = view;
+      grid->addWidget(view, i / 2, i % 2);
+    }
+    layout->addLayout(grid, 1);
+    layout->addWidget(new MarkLegend(scale, this));
+  }
+
+  void show(const record::Debrief* d) {
+    for (int i = 0; i < record::kSeriesCount; ++i) {
+      QChartView* view = views_[static_cast<size_t>(i)];
+      QChart* old = view->chart();
+      view->setChart(makeChart(static_cast<Series>(i), d));
+      delete old;
+    }
+  }
+
+ private:
+  QChart* makeChart(Series s, const record::Debrief* d) const {
+    const double k = scale_;
+    auto* chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setBackgroundBrush(kPanel);
+    chart->setBackgroundRoundness(0);
+    chart->setPlotAreaBackgroundBrush(kScreen);
+    chart->setPlotAreaBackgroundVisible(true);
+    chart->setMargins(QMargins(2, 2, 2, 2) * static_cast<int>(std::ceil(2 * k)));
+    chart->legend()->hide();
+    const record::SeriesInfo& info = record::seriesInfo(s);
+    chart->setTitle(qs(info.title) + QStringLiteral(" (") + qs(info.unit) + QStringLiteral(")"));
+    chart->setTitleFont(uiFont(k, 13, true));
+    chart->setTitleBrush(kTitle);
+
+    const double seconds = d ? std::max(1.0, d->summary.flownMs / 1000.0) : 60;
+    const bool minutes = seconds > 600;
+    const double unit = minutes ? 60 : 1;
+    auto* x = new QValueAxis;
+    x->setRange(0, seconds / unit);
+    x->setLabelFormat(minutes ? QStringLiteral("%.0f min") : QStringLiteral("%.0f s"));
+    auto* y = new QValueAxis;
+    for (QValueAxis* axis : {x, y}) {
+      axis->setLabelsFont(uiFont(k, 11));
+      axis->setLabelsBrush(kAxisText);
+      axis->setGridLinePen(QPen(kGrid, std::max(1.0, k)));
+      axis->setLinePen(QPen(kGrid, std::max(1.0, k)));
+      axis->setMinorGridLineVisible(false);
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+
+    const SeriesLook& look = kSeriesLooks[static_cast<size_t>(s)];
+    double lo = look.lo, hi = look.hi;
+    if (d) {
+      // A line broken where the instrument reads nothing.
+      QList<QPointF> run;
+      double dataLo = INFINITY, dataHi = -INFINITY;
+      const auto flush = [&] {
+        if (run.isEmpty()) return;
+        auto* line = new QLineSeries;
+        line->setPen(QPen(look.colour, 2 * k, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        line->replace(run);
+        chart->addSeries(line);
+        line->attachAxis(x);
+        line->attachAxis(y);
+        run.clear();
+      };
+      for (const record::Point& p : d->series[static_cast<size_t>(s)]) {
+        if (!std::isfinite(p.value)) {
+          flush();
+          continue;
+        }
+        run.append(QPointF(p.seconds / unit, p.value));
+        dataLo = std::min(dataLo, p.value);
+        dataHi = std::max(dataHi, p.value);
+      }
+      flush();
+      if (lo > hi) {
+        lo = std::isfinite(dataLo) ? std::min(0.0, dataLo) : 0;
+        hi = std::isfinite(dataHi) ? dataHi : 1;
+      } else {
+        lo = std::min(lo, std::isfinite(dataLo) ? dataLo : lo);
+        hi = std::max(hi, std::isfinite(dataHi) ? dataHi : hi);
+      }
+    }
+    if (lo > hi) lo = 0, hi = 1;
+    if (hi - lo < 1e-9) hi = lo + 1;
+    y->setRange(lo, hi);
+    y->applyNiceNumbers();
+    // Whole numbers unless the range is small (the fuel's litres).
+    y->setLabelFormat(y->max() - y->min() >= 20 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+    if (d) addMarks(chart, x, y, *d, unit);
+    return chart;
+  }
+
+  // Each mark a symbol on the time axis; the ejection, the anomaly and the
+  // end also a dashed line across the chart.
+  void addMarks(QChart* chart, QValueAxis* x, QValueAxis* y, const record::Debrief& d,
+                double unit) const {
+    const double k = scale_;
+    const double bottom = y->min(), top = y->max();
+    for (int kind = 0; kind < record::kMarkKindCount; ++kind) {
+      const MarkLook& look = kMarkLooks[static_cast<size_t>(kind)];
+      auto* dots = new QScatterSeries;
+      dots->setMarkerShape(look.shape);
+      dots->setMarkerSize(10 * k);
+      dots->setColor(look.colour);
+      dots->setBorderColor(kScreen);
+      for (const record::Mark& m : d.marks) {
+        if (static_cast<int>(m.kind) != kind) continue;
+        const double t = m.seconds / unit;
+        dots->append(t, bottom + (top - bottom) * 0.04);
+        if (look.line) {
+          auto* line = new QLineSeries;
+          QColor c = look.colour;
+          c.setAlpha(150);
+          line->setPen(QPen(c, std::max(1.0, k), Qt::DashLine));
+          line->append(t, bottom);
+          line->append(t, top);
+          chart->addSeries(line);
+          line->attachAxis(x);
+          line->attachAxis(y);
+        }
+      }
+      chart->addSeries(dots);
+      dots->attachAxis(x);
+      dots->attachAxis(y);
+    }
+  }
+
+  double scale_;
+  std::array<QChartView*, record::kSeriesCount> views_{};
+};
+
+// --- The window ------------------------------------------------------------------
+
+DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
+    : QWidget(parent, Qt::Window), log_(log), scale_(scale) {
+  setWindowTitle(QStringLiteral("Diário de bordo \u2014 Velorim"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  const double k = scale;
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kPanel);
+  pal.setColor(QPalette::WindowText, kText);
+  pal.setColor(QPalette::Base, kScreen);
+  pal.setColor(QPalette::AlternateBase, QColor(10, 30, 20));
+  pal.setColor(QPalette::Text, QColor(170, 240, 190));
+  pal.setColor(QPalette::Highlight, QColor(40, 110, 70));
+  pal.setColor(QPalette::HighlightedText, QColor(240, 255, 240));
+  pal.setColor(QPalette::Button, QColor(58, 64, 72));
+  pal.setColor(QPalette::ButtonText, kText);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setFont(uiFont(k, 12));
+
+  auto* left = new QVBoxLayout;
+  auto* title = new QLabel(QStringLiteral("Voos"), this);
+  title->setFont(uiFont(k, 16, true));
+  auto* order = new QLabel(
+      QStringLiteral("Reentradas com êxito primeiro, da menor velocidade final; depois os "
+                     "outros voos, do mais recente."),
+      this);
+  order->setWordWrap(true);
+  order->setFont(uiFont(k, 11));
+  QPalette dim = order->palette();
+  dim.setColor(QPalette::WindowText, kDim);
+  order->setPalette(dim);
+  list_ = new QTreeWidget(this);
+  list_->setRootIsDecorated(false);
+  list_->setAlternatingRowColors(true);
+  list_->setUniformRowHeights(true);
+  list_->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Data"), QStringLiteral("Modo"),
+                          QStringLiteral("Tempo"), QStringLiteral("Fim"),
+                          QStringLiteral("Veloc. final")});
+  list_->header()->setStretchLastSection(false);
+  list_->setMinimumWidth(static_cast<int>(430 * k));
+  left->addWidget(title);
+  left->addWidget(order);
+  left->addWidget(list_, 1);
+
+  auto* right = new QVBoxLayout;
+  heading_ = new QLabel(this);
+  heading_->setFont(uiFont(k, 14, true));
+  message_ = new QLabel(this);
+  message_->setWordWrap(true);
+  message_->setAlignment(Qt::AlignCenter);
+  message_->setFont(uiFont(k, 13));
+  charts_ = new FlightCharts(k, this);
+  right->addWidget(heading_);
+  right->addWidget(message_);
+  right->addWidget(charts_, 1);
+
+  auto* buttons = new QHBoxLayout;
+  replay_ = new QPushButton(QStringLiteral("Reproduzir"), this);
+  exportCharts_ = new QPushButton(QStringLiteral("Exportar gráficos\u2026"), this);
+  exportRecording_ = new QPushButton(QStringLiteral("Exportar gravação\u2026"), this);
+  auto* close = new QPushButton(QStringLiteral("Fechar"), this);
+  buttons->addWidget(replay_);
+  buttons->addWidget(exportCharts_);
+  buttons->addWidget(exportRecording_);
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  right->addLayout(buttons);
+
+  auto* main = new QHBoxLayout(this);
+  const int m = static_cast<int>(10 * k);
+  main->setContentsMargins(m, m, m, m);
+  main->setSpacing(m);
+  main->addLayout(left, 0);
+  main->addLayout(right, 1);
+
+  connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showSelected(); });
+  connect(replay_, &QPushButton::clicked, this, [this] {
+    if (!selectedFile().isEmpty()) emit replayRequested(selectedFile());
+  });
+  connect(exportCharts_, &QPushButton::clicked, this, [this] { askExportCharts(); });
+  connect(exportRecording_, &QPushButton::clicked, this, [this] { askExportRecording(); });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  resize(static_cast<int>(1180 * k), static_cast<int>(720 * k));
+}
+
+DebriefWindow::~DebriefWindow() = default;
+
+void DebriefWindow::reload(const QString& file) {
+  flights_ = readFlights(log_);
+  const QSignalBlocker quiet(list_);
+  list_->clear();
+  int rank = 0;
+  QString newest;
+  int64_t newestAt = 0;
+  for (const FlightEntry& f : flights_) {
+    auto* item = new QTreeWidgetItem(list_);
+    item->setData(0, Qt::UserRole, f.file);
+    if (!f.problem.isEmpty()) {
+      item->setText(1, QFileInfo(f.file).fileName());
+      item->setText(4, QStringLiteral("Ilegível"));
+      item->setToolTip(4, f.problem);
+      continue;
+    }
+    if (f.success()) item->setText(0, QStringLiteral("%1º").arg(++rank));
+    item->setText(1, date(f.startedAtMs));
+    item->setText(2, mode(f.hardMode));
+    item->setText(3, duration(f.summary.flownMs));
+    item->setText(4, qs(record::endingText(f.summary.ending)));
+    item->setText(5, speed(f.summary.finalSpeed));
+    item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
+    if (f.success()) {
+      QFont bold = item->font(4);
+      bold.setBold(true);
+      for (int c = 0; c < 6; ++c) item->setFont(c, bold);
+    }
+    if (newest.isEmpty() || f.startedAtMs > newestAt) {
+      newest = f.file;
+      newestAt = f.startedAtMs;
+    }
+  }
+  // Wide enough for every column, without a scroll bar across.
+  int columns = 0;
+  for (int c = 0; c < list_->columnCount(); ++c) {
+    list_->resizeColumnToContents(c);
+    columns += list_->columnWidth(c);
+  }
+  list_->setMinimumWidth(
+      std::max(static_cast<int>(430 * scale_),
+               columns + 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width()));
+  select(file.isEmpty() ? newest : file);
+  if (!list_->currentItem() && list_->topLevelItemCount() > 0)
+    list_->setCurrentItem(list_->topLevelItem(0));
+  showSelected();
+}
+
+void DebriefWindow::select(const QString& file) {
+  for (int i = 0; i < list_->topLevelItemCount(); ++i)
+    if (list_->topLevelItem(i)->data(0, Qt::UserRole).toString() == file) {
+      list_->setCurrentItem(list_->topLevelItem(i));
+      return;
+    }
+}
+
+QString DebriefWindow::selectedFile() const {
+  const QTreeWidgetItem* item = list_->currentItem();
+  return item ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+QString DebriefWindow::message() const {
+  return message_->text();
+}
+
+void DebriefWindow::showSelected() {
+  debrief_.reset();
+  const QString file = selectedFile();
+  const auto entry = std::find_if(flights_.begin(), flights_.end(),
+                                  [&](const FlightEntry& f) { return f.file == file; });
+  QString why;
+  if (entry == flights_.end()) {
+    why =
+        QStringLiteral("Nenhum voo gravado ainda. Jogue uma partida: cada voo fica guardado aqui.");
+    heading_->clear();
+  } else if (!entry->problem.isEmpty()) {
+    why = entry->problem;
+    heading_->setText(QFileInfo(file).fileName());
+  } else {
+    heading_->setText(
+        QStringLiteral("%1 \u00B7 %2 \u00B7 %3 de voo \u00B7 %4 \u00B7 %5")
+            .arg(date(entry->startedAtMs), mode(entry->hardMode), duration(entry->summary.flownMs),
+                 qs(record::endingText(entry->summary.ending)), speed(entry->summary.finalSpeed)));
+    const record::LoadResult r = record::loadFile(QFile::encodeName(file).toStdString());
+    if (const auto* e = std::get_if<record::LoadError>(&r)) {
+      why = loadProblemText(file, *e);  // changed since the list was read
+    } else {
+      auto d = record::computeDebrief(std::get<record::Recording>(r));
+      if (auto* failure = std::get_if<std::string>(&d)) {
+        record::Replay probe(std::get<record::Recording>(r));
+        probe.run();
+        why = replayProblemText(file, probe.failedAt());
+        message_->setToolTip(QString::fromStdString(*failure));
+      } else {
+        debrief_ = std::move(std::get<record::Debrief>(d));
+      }
+    }
+  }
+  message_->setText(why);
+  message_->setVisible(!why.isEmpty());
+  charts_->show(debrief());
+  charts_->setVisible(debrief_.has_value());
+  replay_->setEnabled(debrief_.has_value());
+  exportCharts_->setEnabled(debrief_.has_value());
+  exportRecording_->setEnabled(entry != flights_.end() && entry->problem.isEmpty());
+}
+
+bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
+  if (!debrief_) {
+    *error = QStringLiteral("nenhum gráfico para exportar");
+    return false;
+  }
+  const QPixmap picture = charts_->grab();
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
+    *error = file.errorString();
+    return false;
+  }
+  return true;
+}
+
+bool DebriefWindow::exportRecording(const QString& path, QString* error) const {
+  QFile in(selectedFile());
+  if (!in.open(QIODevice::ReadOnly)) {
+    *error = in.errorString();
+    return false;
+  }
+  const QByteArray bytes = in.read(static_cast<qint64>(record::kMaxFileBytes) + 1);
+  QSaveFile out(path);
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    *error = out.errorString();
+    return false;
+  }
+  return true;
+}
+
+void DebriefWindow::askExportCharts() {
+  const QString base = QFileInfo(selectedFile()).completeBaseName();
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar gráficos"),
+                                                    base + QStringLiteral(".png"),
+                                                    QStringLiteral("Imagem PNG (*.png)"));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!exportCharts(path, &error))
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Não foi possível gravar %1: %2").arg(path, error));
+}
+
+void DebriefWindow::askExportRecording() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Exportar gravação"), QFileInfo(selectedFile()).fileName(),
+      QStringLiteral("Gravação de voo do Velorim (*.vlr)"));
+  if (path.isEmpty()) return;
+  QString error;
+  if (!exportRecording(path, &error))
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("Não foi possível gravar %1: %2").arg(path, error));
+}
+
+}  // namespace velorim::game

@@ -1,0 +1,54 @@
+#pragma once
+// The recording file: writing one, and reading one that may be anything at
+// all (a recording is outside input). docs/recording.md is the layout.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "recording.h"
+
+namespace velorim::record {
+
+inline constexpr uint16_t kFormatVersion = 1;
+// PNG's trick: a high byte, the name, CR LF, ^Z, LF catch 7-bit and text-mode transfers.
+inline constexpr std::array<unsigned char, 8> kMagic = {0x89, 'V',  'L',  'R',
+                                                        '\r', '\n', 0x1A, '\n'};
+// A file larger than this is refused before it is read (a day of flight takes about 8 MiB).
+inline constexpr uint64_t kMaxFileBytes = 32u << 20;
+// Game clock values a recording may hold, ms (about 139 years).
+inline constexpr int64_t kMaxClock = int64_t{1} << 42;
+
+enum class Problem {
+  CannotRead,  // the system's reason in `detail`
+  NotAFile,    // a folder, a device, a pipe
+  Empty,
+  TooLarge,       // `size` bytes
+  NotARecording,  // no magic
+  NewerVersion,   // `version`
+  BadVersion,     // version 0
+  Truncated,      // `size` of `expected` bytes
+  Checksum,       // the bytes are not the ones written
+  Malformed,      // a well-formed checksum over a body that makes no sense; `detail`
+};
+
+struct LoadError {
+  Problem problem = Problem::Malformed;
+  std::string detail;
+  uint64_t size = 0, expected = 0;
+  unsigned version = 0;
+
+  // One line in English, without the file's name: "truncated (120 of 4096 bytes)".
+  std::string english() const;
+};
+
+using LoadResult = std::variant<Recording, LoadError>;
+
+// The whole file, checksum included.
+std::string encode(const Recording& r);
+LoadResult decode(std::string_view bytes);
+// Reads and decodes a file; anything but a regular file is refused unread.
+LoadResult loadFile(const std::string& path);
+
+}  // namespace velorim::record
