@@ -1,8 +1,8 @@
 // velorim-bare-window: the floor of the game's start-up, started as the game is
 // started. A Qt Widgets program that shows one plain window of the size the
 // game's start screen has, and nothing else; with VELORIM_QUIT_AFTER_FIRST_PAINT
-// set it prints, as the game does, "first paint <steady clock ns>" once the
-// window has been painted, and quits.
+// set it prints, as the game does, "first paint <steady clock ns> peak <KiB>"
+// once the window has been painted, and quits.
 //
 //   velorim-bare-window WIDTHxHEIGHT
 #include <QApplication>
@@ -12,6 +12,9 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -29,9 +32,15 @@ class Bare : public QWidget {
     if (painted_ || !qEnvironmentVariableIsSet("VELORIM_QUIT_AFTER_FIRST_PAINT")) return;
     painted_ = true;
     QTimer::singleShot(0, qApp, [] {  // once the paint is done
+      std::ifstream status("/proc/self/status");
+      std::string line;
+      long peak = 0;
+      while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) peak = std::atol(line.c_str() + 6);
       std::printf(
-          "first paint %lld\n",
-          static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+          "first paint %lld peak %ld\n",
+          static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()),
+          peak);
       std::fflush(stdout);
       QCoreApplication::quit();
     });

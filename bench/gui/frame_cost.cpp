@@ -99,10 +99,10 @@ int runGameLive(int seconds) {
   CALLGRIND_START_INSTRUMENTATION;
   runFor(1000 * seconds);
   CALLGRIND_STOP_INSTRUMENTATION;
-  std::printf("game live: %d wakes in %d s, %s, the star field changed %llu times\n", wakes,
-              seconds, flight.flying() ? "flying" : "NOT FLYING",
-              static_cast<unsigned long long>(flight.cockpit().panel.viewPixels.revision() -
-                                              starsBefore));
+  std::printf(
+      "game live: %d wakes in %d s, %s, the star field changed %llu times\n", wakes, seconds,
+      flight.flying() ? "flying" : "NOT FLYING",
+      static_cast<unsigned long long>(flight.cockpit().panel.viewPixels.revision() - starsBefore));
   return 0;
 }
 

@@ -20,7 +20,6 @@
 // Every ratio is printed as "N.NNx the reference", each with the machine's
 // load average (1 minute) before and after it.
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -414,12 +413,12 @@ void benchUpdate() {
 
 struct Child {
   std::string out;
-  long peakRssKb = 0;
   int status = -1;
 };
 
-// Runs a program with extra environment, collecting its output and its peak
-// resident memory.
+// Runs a program with extra environment, collecting its output. (Its peak
+// memory it prints itself: wait4's would count this process, which Linux
+// carries over the child's exec.)
 Child spawn(const std::string& program, const std::vector<std::string>& args,
             const std::vector<std::string>& env) {
   Child c;
@@ -450,9 +449,7 @@ Child spawn(const std::string& program, const std::vector<std::string>& args,
   for (ssize_t n; (n = read(pipeFd[0], buf, sizeof buf)) > 0;)
     c.out.append(buf, static_cast<size_t>(n));
   close(pipeFd[0]);
-  rusage u{};
-  wait4(pid, &c.status, 0, &u);
-  c.peakRssKb = u.ru_maxrss;
+  waitpid(pid, &c.status, 0);
   return c;
 }
 
@@ -479,9 +476,10 @@ Started startOnce(const std::string& program, const std::vector<std::string>& ar
   const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
   const Child c = spawn(program, args, {"VELORIM_QUIT_AFTER_FIRST_PAINT=1"});
   long long painted = 0;
-  if (std::sscanf(c.out.c_str(), "first paint %lld", &painted) != 1) return s;
+  long peak = 0;
+  if (std::sscanf(c.out.c_str(), "first paint %lld peak %ld", &painted, &peak) != 2) return s;
   s.ms = static_cast<double>(painted - start) / 1e6;
-  s.peakRssKb = c.peakRssKb;
+  s.peakRssKb = peak;
   s.ok = true;
   return s;
 }
@@ -528,13 +526,18 @@ double benchStartup() {
   return ratio;
 }
 
-// Resident memory now (VmRSS).
-long residentKb() {
+// A figure of this process's /proc status, in KiB.
+long statusKb(const char* field) {
   std::ifstream in("/proc/self/status");
   std::string line;
   while (std::getline(in, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
   return 0;
+}
+
+// Resident memory now.
+long residentKb() {
+  return statusKb("VmRSS:");
 }
 
 // The child of `memory`: a game in flight on the real clock for a while,
@@ -555,28 +558,28 @@ int flyForMemory(int seconds) {
   QObject::connect(&supplies, &QTimer::timeout, [&] { flight.topUp(); });
   supplies.start(1000);
   runFor(seconds * 1000);
-  std::printf("flying %d resident %ld steps %ld %ld %ld %ld\n", flight.flying() ? 1 : 0,
-              residentKb(), application, startScreen, earth, cockpit);
+  std::printf("flying %d resident %ld peak %ld steps %ld %ld %ld %ld\n", flight.flying() ? 1 : 0,
+              residentKb(), statusKb("VmHWM:"), application, startScreen, earth, cockpit);
   return 0;
 }
 
 void benchMemory() {
   const Child c = spawn(besideMe("velorim-gui-bench"), {"--fly-for-memory", "5"}, {});
   int flew = 0;
-  long resident = 0, application = 0, startScreen = 0, earth = 0, cockpit = 0;
-  std::sscanf(c.out.c_str(), "flying %d resident %ld steps %ld %ld %ld %ld", &flew, &resident,
-              &application, &startScreen, &earth, &cockpit);
+  long resident = 0, peak = 0, application = 0, startScreen = 0, earth = 0, cockpit = 0;
+  std::sscanf(c.out.c_str(), "flying %d resident %ld peak %ld steps %ld %ld %ld %ld", &flew,
+              &resident, &peak, &application, &startScreen, &earth, &cockpit);
   auto mib = [](long kb) { return static_cast<double>(kb) / 1024; };
   std::printf(
       "memory: a game in flight (radar, star field, 5 s on the real clock): peak RSS %.1f MiB, "
       "resident at the end %.1f MiB%s\n",
-      mib(c.peakRssKb), mib(resident), flew ? "" : " [the pod was not flying: figure invalid]");
+      mib(peak), mib(resident), flew ? "" : " [the pod was not flying: figure invalid]");
   if (gBarePeakRssKb > 0)
     std::printf(
         "memory: the bare Qt Widgets window's peak RSS %.1f MiB; the game's is %.1f MiB "
         "above it, %s\n",
-        mib(gBarePeakRssKb), mib(c.peakRssKb - gBarePeakRssKb),
-        times(static_cast<double>(c.peakRssKb), static_cast<double>(gBarePeakRssKb)).c_str());
+        mib(gBarePeakRssKb), mib(peak - gBarePeakRssKb),
+        times(static_cast<double>(peak), static_cast<double>(gBarePeakRssKb)).c_str());
   std::printf(
       "memory: resident after each step: the application and its libraries %.1f MiB, the start "
       "screen +%.1f, the Earth picture made +%.1f, the cockpit open and flying +%.1f, 5 s of "

@@ -4,6 +4,9 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "command_line.h"
 #include "debrief_access.h"
@@ -17,8 +20,20 @@
 
 namespace {
 
+// This process's peak resident memory (KiB). The benchmark's own figure for a
+// child would count the benchmark: Linux carries the spawning process's peak
+// over an exec.
+long peakResidentKb() {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
 // The start-up benchmark: with VELORIM_QUIT_AFTER_FIRST_PAINT set, the game
-// prints when the start screen was first painted (steady clock, ns) and quits.
+// prints when the start screen was first painted (steady clock, ns) and its
+// peak resident memory, and quits.
 class FirstPaint : public QObject {
  public:
   explicit FirstPaint(velorim::game::GameShell& shell) : shell_(shell) {}
@@ -29,8 +44,9 @@ class FirstPaint : public QObject {
       qApp->removeEventFilter(this);
       QTimer::singleShot(0, qApp, [] {  // once the paint is done
         std::printf(
-            "first paint %lld\n",
-            static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+            "first paint %lld peak %ld\n",
+            static_cast<long long>(std::chrono::steady_clock::now().time_since_epoch().count()),
+            peakResidentKb());
         std::fflush(stdout);
         QCoreApplication::quit();
       });
