@@ -45,6 +45,7 @@
 #include "flight.h"
 #include "form_window.h"
 #include "headless.h"
+#include "reference_frame.h"
 #include "shell.h"
 #include "shell_flight.h"
 
@@ -132,10 +133,7 @@ class Reference : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    for (int i = 0; i < 101; ++i)
-      p.fillRect(QRect((i * 37 + frame_ * 3) % width(), (i * 53 + frame_ * 2) % height(), 1, 1),
-                 QColor(255, 255, 255));
+    velorim::bench::paintReferenceFrame(p, rect(), frame_);
   }
 
  private:

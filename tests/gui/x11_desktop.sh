@@ -43,15 +43,6 @@ fail() {
   [ -f "$dir/game.log" ] && sed 's/^/  game: /' "$dir/game.log"
   exit 1
 }
-until_ok() {
-  local limit=$1 i
-  shift
-  for ((i = 0; i < limit * 10; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 now_ms() { date +%s%3N; }
 
 # start_x WIDTHxHEIGHT: a fresh X server of that size as DISPLAY.

@@ -14,3 +14,14 @@ stop_pid() {
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
+
+# until_ok SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for SECONDS at most.
+until_ok() {
+  local limit=$1 i
+  shift
+  for ((i = 0; i < limit * 10; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}

@@ -82,16 +82,6 @@ fail() {
   exit 1
 }
 
-# until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds.
-until_ok() {
-  local limit=$1 i
-  shift
-  for ((i = 0; i < limit * 10; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # Nothing of the machine's own desktop or Qt settings reaches the compositor or the game.
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run
