@@ -185,7 +185,7 @@ Command parseDump(std::string_view, Args) {
   return command::Dump{};
 }
 
-constexpr std::array<CommandSpec, 15> kCommands = {{
+constexpr std::array<CommandEntry, 15> kCommands = {{
     {"click", 1, 1, "click NAME", parseClick},
     {"move", 1, 1, "move NAME", parseClick},
     {"check", 2, 2, "check NAME 0|1", parseCheck},
@@ -205,7 +205,7 @@ constexpr std::array<CommandSpec, 15> kCommands = {{
 
 }  // namespace
 
-std::span<const CommandSpec> commandTable() {
+std::span<const CommandEntry> commandTable() {
   return kCommands;
 }
 
@@ -222,12 +222,12 @@ std::optional<Command> parseCommand(std::string_view line) {
   if (toks[0].quoted) throw ScriptError("a line starts with a command");
   const std::string& name = toks[0].text;
   const Args args = Args(toks).subspan(1);
-  for (const CommandSpec& spec : commandTable()) {
-    if (spec.name != name) continue;
-    if (args.size() < spec.minArgs || args.size() > spec.maxArgs)
-      throw ScriptError("wrong number of arguments for " + name + " (" + std::string(spec.usage) +
+  for (const CommandEntry& entry : commandTable()) {
+    if (entry.name != name) continue;
+    if (args.size() < entry.minArgs || args.size() > entry.maxArgs)
+      throw ScriptError("wrong number of arguments for " + name + " (" + std::string(entry.usage) +
                         ")");
-    return spec.parse(name, args);
+    return entry.parse(name, args);
   }
   // The rest of the line as written, for a command of the host.
   std::string_view rest = line.substr(first + toks[0].source.size());

@@ -110,7 +110,7 @@ using Command =
 
 // One entry of the language: its name, how many words follow it, its usage
 // line for messages, and the parser of those words.
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;
   size_t minArgs;
   size_t maxArgs;
@@ -118,7 +118,7 @@ struct CommandSpec {
   Command (*parse)(std::string_view name, std::span<const Token> args);
 };
 
-std::span<const CommandSpec> commandTable();
+std::span<const CommandEntry> commandTable();
 
 // The command of one line; nullopt for a blank line or a comment (first
 // non-blank character '#'). Throws ScriptError for a line that cannot run.
