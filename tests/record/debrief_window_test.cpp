@@ -139,5 +139,28 @@ TEST(DebriefAccess, TheStartScreensLinkAndF2OpenTheLastFlightAndNoDesignedContro
   EXPECT_EQ(access.window()->selectedFile(), game.kept[1].file);
 }
 
+TEST(DebriefAccess, TheWindowFitsTheDesktopAtTheGamesScaleOrBelow) {
+  struct Case {
+    QRect area;
+    double game;
+  } cases[] = {{QRect(0, 0, 1920, 1080), 2},
+               {QRect(0, 0, 3840, 2160), 4.25},
+               {QRect(0, 0, 1366, 728), 1.25},
+               {QRect(0, 0, 640, 480), 0.75},
+               {QRect(100, 40, 2560, 1400), 1.0}};
+  for (const Case& c : cases) {
+    const double k = game::debriefScale(c.game, c.area);
+    const QSize size(static_cast<int>(game::DebriefWindow::kBaseSize.width() * k),
+                     static_cast<int>(game::DebriefWindow::kBaseSize.height() * k));
+    EXPECT_LE(k, std::max(0.5, c.game)) << c.area.width();
+    EXPECT_GE(k, 0.5) << c.area.width();
+    if (k > 0.5) {
+      EXPECT_LE(size.width(), c.area.width()) << c.area.width();
+      EXPECT_LE(size.height(), c.area.height()) << c.area.width();
+    }
+  }
+  EXPECT_EQ(game::debriefScale(1.0, QRect(0, 0, 2560, 1400)), 1.0);  // room: the game's own
+}
+
 }  // namespace
 }  // namespace velorim::record::testing

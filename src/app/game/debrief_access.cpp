@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <algorithm>
 #include <cmath>
 
 #include "debrief_window.h"
@@ -24,7 +25,7 @@ class DebriefLink : public QWidget {
       : QWidget(parent), scale_(scale), onClick_(std::move(onClick)) {
     setObjectName(QStringLiteral("debriefLink"));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Os seus voos, com gráficos (F2)"));
+    setToolTip(QStringLiteral("Seus voos, com gráficos (F2)"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     const double px = scale / 15.0;  // twips to pixels
@@ -93,9 +94,21 @@ void DebriefAccess::addLink(QWidget* startScreen) {
   link->show();
 }
 
+double debriefScale(double game, const QRect& area) {
+  const QSize base = DebriefWindow::kBaseSize;
+  const double fit =
+      std::min(area.width() * 0.95 / base.width(), area.height() * 0.9 / base.height());
+  return std::clamp(std::floor(fit * 4) / 4, 0.5, std::max(0.5, game));
+}
+
 void DebriefAccess::open() {
   if (!window_) {
-    window_ = new DebriefWindow(log_, shell_.scale().factor);
+    const QRect area = shell_.screenArea();
+    window_ = new DebriefWindow(log_, debriefScale(shell_.scale().factor, area));
+    // Centred on the desktop, wholly on it.
+    QRect frame(QPoint(), window_->size());
+    frame.moveCenter(area.center());
+    window_->move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
     connect(window_, &DebriefWindow::replayRequested, this, [](const QString& file) {
       QProcess::startDetached(QCoreApplication::applicationFilePath(),
                               {QStringLiteral("--replay"), file});

@@ -6,6 +6,7 @@
 // "Reproduzir" starts `velorim --replay FILE` beside the game.
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 namespace velorim::game {
@@ -13,6 +14,10 @@ namespace velorim::game {
 class DebriefWindow;
 class FlightLog;
 class GameShell;
+
+// The debrief's scale: the game's, as far as the desktop area has room for the
+// window, in the game's quarter steps and never below half size.
+double debriefScale(double game, const QRect& area);
 
 class DebriefAccess : public QObject {
   Q_OBJECT

@@ -477,7 +477,7 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   connect(exportCharts_, &QPushButton::clicked, this, [this] { askExportCharts(); });
   connect(exportRecording_, &QPushButton::clicked, this, [this] { askExportRecording(); });
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  resize(static_cast<int>(1180 * k), static_cast<int>(720 * k));
+  resize(static_cast<int>(kBaseSize.width() * k), static_cast<int>(kBaseSize.height() * k));
 }
 
 DebriefWindow::~DebriefWindow() = default;

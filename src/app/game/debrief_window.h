@@ -42,6 +42,8 @@ std::vector<FlightEntry> readFlights(const FlightLog& log);
 class DebriefWindow : public QWidget {
   Q_OBJECT
  public:
+  // The window's size at scale 1, in pixels.
+  static constexpr QSize kBaseSize{1180, 720};
   // `scale`: the game's scale factor (1 = the size the game was drawn for).
   DebriefWindow(FlightLog& log, double scale, QWidget* parent = nullptr);
   ~DebriefWindow() override;
