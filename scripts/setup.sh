@@ -20,6 +20,8 @@ PACKAGES=(
   pulseaudio pulseaudio-utils appstream man-db lintian
   # tests: the game on a Wayland desktop (a nested Weston with XWayland, driven by xdotool)
   weston xwayland qt6-wayland xvfb xdotool x11-utils imagemagick
+  # benchmarks: callgrind counts the instructions of a wake (bench/gui/frame_cost.cpp)
+  valgrind
   # fuzzing and the sanitizer runtime
   clang libclang-rt-14-dev
 )

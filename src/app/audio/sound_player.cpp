@@ -259,6 +259,7 @@ struct SoundPlayer::Impl {
   }
 
   void reopenDevice() {
+    QuietAlsa quiet;  // as at the first opening: no ALSA chatter on a machine without a card
     try {
       if (!openDevice()) {
         qCInfo(lcAudio, "audio: the output did not open again (%s)", sdl->GetError());
