@@ -51,12 +51,7 @@ const char* const kLongMessages[] = {
 
 class CaptionTest : public GuiTest, public ::testing::WithParamInterface<double> {
  protected:
-  void SetUp() override {
-    ShellOptions o = support::headlessOptions(4);
-    o.scale = GetParam();
-    o.screen = QRect(0, 0, 3840, 2160);
-    shell = support::startShell(o);
-  }
+  void SetUp() override { restartAtScale(GetParam(), 4); }
 
   // Each caption of the window, as the player sees it now.
   void check(Window w, const std::string& state) {

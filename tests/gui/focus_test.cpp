@@ -12,12 +12,7 @@ namespace {
 
 class FocusTest : public GuiTest, public ::testing::WithParamInterface<double> {
  protected:
-  void SetUp() override {
-    ShellOptions o = support::headlessOptions(5);
-    o.scale = GetParam();
-    o.screen = QRect(0, 0, 3840, 2160);
-    shell = support::startShell(o);
-  }
+  void SetUp() override { restartAtScale(GetParam(), 5); }
 };
 
 QImage look(QWidget* w) {

@@ -23,6 +23,14 @@ void GuiTest::restart(bool realTime) {
   shell = support::startShell(o);
 }
 
+void GuiTest::restartAtScale(double scale, uint64_t seed) {
+  support::endShell(shell);
+  game::ShellOptions o = support::headlessOptions(seed);
+  o.scale = scale;
+  o.screen = QRect(0, 0, 3840, 2160);
+  shell = support::startShell(o);
+}
+
 void GuiTest::clickAt(Window w, QPoint pos) {
   ASSERT_TRUE(support::clickAt(*shell, w, pos)) << windowDescription(w) << " is not shown";
 }

@@ -23,6 +23,8 @@ class GuiTest : public ::testing::Test {
   void TearDown() override;
   // A shell of its own; `realTime` runs the real clock and timer.
   void restart(bool realTime);
+  // A shell of its own at `scale` on a 3840x2160 screen, room for every scale.
+  void restartAtScale(double scale, uint64_t seed);
 
   Program& program() { return shell->program(); }
   Cockpit& cockpit() { return *program().cockpit; }

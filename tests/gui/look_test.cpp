@@ -134,11 +134,7 @@ TEST_F(LookTest, LargestScaleThatFitsTheScreen) {
 }
 
 TEST_F(LookTest, TheGameScalesItsWindowsAndFonts) {
-  support::endShell(shell);
-  ShellOptions o = support::headlessOptions(3);
-  o.scale = 2;
-  o.screen = QRect(0, 0, 3840, 2160);
-  shell = support::startShell(o);
+  restartAtScale(2, 3);
   startGame();
   FormWindow* w = win(Window::Cockpit);
   EXPECT_EQ(w->size(), QSize(1276, 952));

@@ -13,12 +13,7 @@ namespace {
 
 class TooltipTest : public GuiTest, public ::testing::WithParamInterface<double> {
  protected:
-  void SetUp() override {
-    ShellOptions o = support::headlessOptions(9);
-    o.scale = GetParam();
-    o.screen = QRect(0, 0, 3840, 2160);
-    shell = support::startShell(o);
-  }
+  void SetUp() override { restartAtScale(GetParam(), 9); }
   void TearDown() override {
     QToolTip::hideText();
     GuiTest::TearDown();
