@@ -50,18 +50,18 @@ QRect captionRect(const QRect& r, const Control& c, const Scale& s) {
 // A label's caption laid out as the platform lays out a label's text: lines
 // broken at word boundaries (with TextWordWrap) within the width of `r`, each
 // one font height below the last, with no extra leading, and aligned as
-// `flags` say. Returns the text's box; paints the text when `p` is given.
-QRect labelText(const QFont& font, const QRect& r, int flags, const QString& text,
-                QPainter* p = nullptr) {
-  QTextLayout layout(text, font);
+// `flags` say. Kept with its item, so that a repaint draws it without
+// shaping the text again.
+LaidText layLabelText(const QFont& font, const QRect& r, int flags, const QString& text) {
+  auto layout = std::make_shared<QTextLayout>(text, font);
   QTextOption option;
   option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
-  layout.setTextOption(option);
+  layout->setTextOption(option);
   const int lineHeight = QFontMetrics(font).height();
   QRectF box;
   int height = 0;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+  layout->beginLayout();
+  for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
     line.setLineWidth(r.width());
     const qreal w = line.naturalTextWidth();
     const qreal x = (flags & Qt::AlignHCenter) ? (r.width() - w) / 2
@@ -71,13 +71,17 @@ QRect labelText(const QFont& font, const QRect& r, int flags, const QString& tex
     box |= QRectF(x, height, w, lineHeight);
     height += lineHeight;
   }
-  layout.endLayout();
+  layout->endLayout();
   const int top = (flags & Qt::AlignVCenter)  ? (r.height() - height) / 2
                   : (flags & Qt::AlignBottom) ? r.height() - height
                                               : 0;
   const QPoint origin(r.left(), r.top() + top);
-  if (p) layout.draw(p, origin);
-  return box.translated(origin).toAlignedRect();
+  return {std::move(layout), origin, box.translated(origin).toAlignedRect()};
+}
+
+// The box of a caption laid out as above.
+QRect labelText(const QFont& font, const QRect& r, int flags, const QString& text) {
+  return layLabelText(font, r, flags, text).box;
 }
 
 // --- Painting the light controls ---------------------------------------------
@@ -90,15 +94,14 @@ void paintSunkenEdge(QPainter& p, const QRect& r, int one) {
   p.fillRect(QRect(r.right() - one + 1, r.top(), one, r.height()), QColor(236, 236, 236));
 }
 
-void paintLabel(QPainter& p, const Control& c, const Scale& s, const QFont& font, int flags) {
+void paintLabel(QPainter& p, const Control& c, const Scale& s, const LaidText& text) {
   const int one = s.stroke();
   const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
   if (!c.Transparent) p.fillRect(r, toQColor(c.BackColor));
   if (c.Bordered && r.width() > 2 * one && r.height() > 2 * one) paintSunkenEdge(p, r, one);
-  if (c.Caption.empty()) return;
-  p.setFont(font);
+  if (c.Caption.empty() || !text.layout) return;
   p.setPen(c.Enabled ? toQColor(c.ForeColor) : QColor(128, 128, 128));
-  labelText(font, captionRect(r, c, s), flags, QString::fromStdString(c.Caption), &p);
+  text.layout->draw(&p, text.origin);
 }
 
 void paintLine(QPainter& p, const Control& c, const Scale& s) {
@@ -379,6 +382,8 @@ void FormWindow::layOutLabel(Item& item) {
     item.flags = align;
     const QRect br = labelText(f, item.area, item.flags, text);
     item.hit = text.isEmpty() ? item.area : br;
+    // Painted inside the caption's own room, which may be narrower.
+    item.text = layLabelText(f, inner, item.flags, text);
     item.area = item.area.united(br);
   } else {
     item.flags = align | Qt::TextWordWrap;
@@ -390,8 +395,8 @@ void FormWindow::layOutLabel(Item& item) {
                br.height() <= std::max(inner.height(), QFontMetrics(font).height());
       });
     item.hit = item.area;
-    const QRect br = labelText(f, inner, item.flags, text);
-    item.area = item.area.united(br);
+    item.text = layLabelText(f, inner, item.flags, text);
+    item.area = item.area.united(item.text.box);
   }
   item.font = f;
 }
@@ -499,7 +504,7 @@ void FormWindow::paintItem(QPainter& p, const Item& item) const {
   }
   switch (c.kind) {
     case ControlKind::Label:
-      paintLabel(p, c, s, item.font, item.flags);
+      paintLabel(p, c, s, item.text);
       return;
     case ControlKind::Line:
       paintLine(p, c, s);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,20 @@
 #include "scale.h"
 #include "screens/program.h"
 
+class QTextLayout;
+
 namespace velorim::game {
 
 class GameShell;
 class ViewWidget;
+
+// A caption laid out once, for every repaint until it changes: the layout, where
+// it is drawn, and the box its text covers.
+struct LaidText {
+  std::shared_ptr<const QTextLayout> layout;
+  QPoint origin;
+  QRect box;
+};
 
 class FormWindow : public QWidget {
   Q_OBJECT
@@ -84,6 +95,7 @@ class FormWindow : public QWidget {
     QRect hit;                  // where it takes the mouse
     QFont font;                 // fitted to its room
     int flags = 0;              // text layout
+    LaidText text;              // a label's caption, laid out
     QString tooltip;            // of a painted control
     bool firstShow = true;
   };
