@@ -79,8 +79,9 @@ attempt() {
 # A machine too busy to feed the ~21 ms device buffer in time drops a buffer now and then
 # (an underrun: a few ms of silence inside a sound, or a few ms lost). That is the machine,
 # not the game: the events that failed are played again. A fault of the game fails every
-# attempt.
-attempts=${VELORIM_SOUNDCHECK_ATTEMPTS:-4}
+# attempt. Six attempts: a virtual machine stalled for a moment can take four in a row from
+# the seven-second alert.
+attempts=${VELORIM_SOUNDCHECK_ATTEMPTS:-6}
 events=()
 for n in $(seq "$attempts"); do
   attempt "$n" "${events[@]}"
