@@ -1,9 +1,12 @@
 // The real-time driver: ticks on the wall clock, none while a handler's box
 // is up, and a late timer catching up with a single tick.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
+#include "artwork.h"
+#include "game_config.h"
 #include "gui_support.h"
 #include "systems/messages.h"
 
@@ -61,6 +64,34 @@ TEST_F(DriverTest, NothingDueMeansNoTimerArmed) {
   const Color lamp = cockpit().panel.Label14.BackColor;
   QTest::qWait(700);
   EXPECT_EQ(cockpit().panel.Label14.BackColor, lamp);
+}
+
+// The windows' icon is decoded only once the start screen has been painted,
+// and then every size of it is there.
+TEST_F(DriverTest, TheWindowIconComesAfterTheFirstPaint) {
+  struct FirstPaint : QObject {
+    bool seen = false, iconAtFirstPaint = true;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (!seen && e->type() == QEvent::Paint && qobject_cast<FormWindow*>(o)) {
+        seen = true;
+        iconAtFirstPaint = !QApplication::windowIcon().isNull();
+      }
+      return false;
+    }
+  } watch;
+  // The game's own start: the application set up, then the shell.
+  support::endShell(shell);
+  QApplication::setWindowIcon(QIcon());
+  setUpApplication();
+  qApp->installEventFilter(&watch);
+  restart(true);
+  EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::windowIcon().isNull(); }, 3000));
+  qApp->removeEventFilter(&watch);
+  ASSERT_TRUE(watch.seen);
+  EXPECT_FALSE(watch.iconAtFirstPaint);
+  const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+  EXPECT_EQ(sizes.size(), static_cast<qsizetype>(art::kIconSizes.size()));
+  for (int size : art::kIconSizes) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 }  // namespace

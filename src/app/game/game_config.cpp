@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 #include "game_style.h"
-#include "look.h"
 #include "scale.h"
 
 #ifndef VELORIM_LINK_EMAIL
@@ -43,7 +42,8 @@ void setUpApplication(bool keepStyle) {
   if (!base) base = QStyleFactory::create(QStringLiteral("Fusion"));
   if (base) installGameStyle(base);
   installFontSubstitutions();
-  QApplication::setWindowIcon(look::iconSet());
+  // The windows' icon is decoded once the start screen is on screen (see
+  // GameShell::warmUp): seven PNGs were an eighth of the start-up.
 }
 
 void useOffscreenUnlessSet() {

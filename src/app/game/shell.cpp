@@ -188,11 +188,13 @@ void GameShell::start() {
   if (options_.realTime) QTimer::singleShot(kWarmUpLatest, this, [this] { warmUp(); });
 }
 
-// The Earth picture and the sound output are made while the player looks at
-// the start screen, not before it: on two cores they would slow its first paint.
+// The Earth picture, the sound output and the windows' icon are made while the
+// player looks at the start screen, not before it: on two cores they would slow
+// its first paint.
 void GameShell::warmUp() {
   if (warmed_ || !options_.realTime || quit_) return;
   warmed_ = true;
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(look::iconSet());
   QScreen* screen = QGuiApplication::primaryScreen();
   earth_ = prepareEarth(scale_.factor, screen ? screen->devicePixelRatio() : 1.0);
   qtPlatform_->startSound();
