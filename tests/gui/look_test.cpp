@@ -2,12 +2,15 @@
 // scale and the fonts, and repaints limited to what changed.
 #include <QFontInfo>
 #include <QPaintEvent>
+#include <QScreen>
 
 #include "gui_support.h"
 #include "look_table.h"
 #include "scale.h"
 #include "screens/windows.h"
+#include "shell_flight.h"
 #include "widgets.h"
+#include "windows.h"
 
 namespace velorim::game::testing {
 namespace {
@@ -118,6 +121,54 @@ TEST_F(LookTest, ATickRepaintsOnlyWhatChanged) {
   int area = 0;
   for (const QRect& r : counter.painted) area += r.width() * r.height();
   EXPECT_LT(area, w->width() * w->height() / 5);
+}
+
+// A star tick moves the dots over a kept picture and repaints only around
+// them; what is on screen after many ticks must be the view drawn afresh.
+TEST_F(LookTest, MovedStarsOnScreenMatchAFreshlyDrawnView) {
+  for (double scale : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    restartAtScale(scale, 11);
+    support::ShellFlight flight(*shell);
+    ASSERT_TRUE(flight.takeOff());
+    Panel& panel = cockpit().panel;
+    // Until the star field runs, then a few seconds of its frames.
+    for (int i = 0; i < 3000 && panel.viewPixels.points().size() != 101; ++i) {
+      shell->advance(40);
+      if (i % 25 == 0) flight.topUp();
+    }
+    // Drifting, as after a turn, so that every dot moves at every frame.
+    shell->run([&] {
+      for (Star& star : cockpit().vars.Stars) {
+        star.VX = 1.5f + 20 * star.Depth;
+        star.VY = -0.7f - 10 * star.Depth;
+      }
+    });
+    for (int i = 0; i < 100; ++i) {
+      shell->advance(40);
+      if (i % 25 == 0) flight.topUp();
+    }
+    settle();
+    ASSERT_TRUE(program().cockpit);
+    ASSERT_TRUE(shell->history().boxes.empty());
+    ASSERT_EQ(panel.viewPixels.points().size(), 101u);
+
+    FormWindow* w = win(Window::Cockpit);
+    const QRect r = w->controlWidget("Picture1")->geometry();
+    const QImage onScreen = w->screen()
+                                ->grabWindow(w->winId(), r.x(), r.y(), r.width(), r.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+    QWidget holder;
+    ViewWidget fresh(&holder, earthForScale(scale, 1.0));
+    fresh.showView(panel.Picture1, panel.Image6, panel.Shape1, panel.viewPixels, shell->scale());
+    const QImage drawn = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(onScreen.size(), drawn.size());
+    int wrong = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) wrong += onScreen.pixel(x, y) != drawn.pixel(x, y);
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST_F(LookTest, LargestScaleThatFitsTheScreen) {
