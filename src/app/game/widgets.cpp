@@ -315,6 +315,7 @@ int floorToInt(double v) {
 QRect ViewWidget::setDots() {
   // A plotted point covers one pixel of the original screen.
   const double unit = picture_.ScaleMode == ScalePixels ? 1 : TwipsPerPixel;
+  const double factor = scale_.factor;
   const qreal dpr = frame_.devicePixelRatio();
   const int dot = scale_.stroke();
   const int w = frame_.width(), h = frame_.height();
@@ -323,20 +324,23 @@ QRect ViewWidget::setDots() {
   int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
   dots_.clear();
   for (const PlottedPoint& pt : stars_) {
-    const int x = floorToInt(roundToInt(pt.x / unit) * scale_.factor);
-    const int y = floorToInt(roundToInt(pt.y / unit) * scale_.factor);
+    const int x = floorToInt(roundToInt(pt.x / unit) * factor);
+    const int y = floorToInt(roundToInt(pt.y / unit) * factor);
     Span d;
-    d.x0 = std::max(0, static_cast<int>(x * dpr));
-    d.y0 = std::max(0, static_cast<int>(y * dpr));
-    d.x1 = std::min(w, static_cast<int>((x + dot) * dpr));
-    d.y1 = std::min(h, static_cast<int>((y + dot) * dpr));
+    if (dpr == 1) {
+      d = {std::max(0, x), std::max(0, y), std::min(w, x + dot), std::min(h, y + dot)};
+    } else {
+      d = {std::max(0, static_cast<int>(x * dpr)), std::max(0, static_cast<int>(y * dpr)),
+           std::min(w, static_cast<int>((x + dot) * dpr)),
+           std::min(h, static_cast<int>((y + dot) * dpr))};
+    }
     if (d.x0 >= d.x1 || d.y0 >= d.y1) continue;
     // 0x00BBGGRR to an opaque 0xAARRGGBB.
     const QRgb colour = 0xFF000000u | ((pt.color & 0xFFu) << 16) | (pt.color & 0xFF00u) |
                         ((pt.color >> 16) & 0xFFu);
     for (int row = d.y0; row < d.y1; ++row) {
       auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-      std::fill(line + d.x0, line + d.x1, colour);
+      for (int col = d.x0; col < d.x1; ++col) line[col] = colour;
     }
     dots_.push_back(d);
     left = std::min(left, x);
@@ -348,23 +352,26 @@ QRect ViewWidget::setDots() {
 }
 
 QRect ViewWidget::restoreDots() {
-  if (frame_.size() != scene_.size()) return QRect();
+  if (frame_.size() != scene_.size() || dots_.empty()) {
+    dots_.clear();
+    return QRect();
+  }
   uchar* bits = frame_.bits();
   const uchar* from = scene_.constBits();
   const qsizetype stride = frame_.bytesPerLine();
   const qreal dpr = frame_.devicePixelRatio();
   Span all{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   for (const Span& d : dots_) {
-    for (int row = d.y0; row < d.y1; ++row)
-      std::copy(reinterpret_cast<const QRgb*>(from + row * stride) + d.x0,
-                reinterpret_cast<const QRgb*>(from + row * stride) + d.x1,
-                reinterpret_cast<QRgb*>(bits + row * stride) + d.x0);
+    for (int row = d.y0; row < d.y1; ++row) {
+      const auto* src = reinterpret_cast<const QRgb*>(from + row * stride);
+      auto* dst = reinterpret_cast<QRgb*>(bits + row * stride);
+      for (int col = d.x0; col < d.x1; ++col) dst[col] = src[col];
+    }
     all = {std::min(all.x0, d.x0), std::min(all.y0, d.y0), std::max(all.x1, d.x1),
            std::max(all.y1, d.y1)};
   }
-  const bool any = !dots_.empty();
   dots_.clear();
-  if (!any) return QRect();
+  if (dpr == 1) return QRect(all.x0, all.y0, all.x1 - all.x0, all.y1 - all.y0);
   return QRectF(all.x0 / dpr, all.y0 / dpr, (all.x1 - all.x0) / dpr, (all.y1 - all.y0) / dpr)
       .toAlignedRect();
 }
