@@ -67,6 +67,15 @@ TEST_F(LookTest, MeteorPointsStayOnTheScopeUntilTheGameEnds) {
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, first), QColor(0, 0xFF, 0));
   EXPECT_EQ(pixel(Window::Cockpit, second), QColor(0, 0xFF, 0));
+  // More points at once than the surface keeps a log of: every one is shown.
+  shell->run([&] {
+    for (int n = 0; n < 2500; ++n)
+      cockpit().panel.surface.plot(static_cast<float>(1860 + 15 * (n % 60)),
+                                   static_cast<float>(2700 + 15 * (n / 60 % 25)), colors::Red);
+  });
+  settle();
+  EXPECT_EQ(pixel(Window::Cockpit, at(1860, 2700)), QColor(0xFF, 0, 0));
+  EXPECT_EQ(pixel(Window::Cockpit, at(1860 + 15 * 59, 2700 + 15 * 24)), QColor(0xFF, 0, 0));
   // A new game starts with a clean scope.
   click(Window::Cockpit, "Command7");
   click(Window::ControlPanel, "Command3");

@@ -415,13 +415,16 @@ QRect FormWindow::plotSurface(uint64_t since) {
   const Scale& s = shell_.scale();
   QPainter p(&canvas_);
   const auto& points = surface_->points();
-  for (size_t i = 0; i < points.size(); ++i) {
-    if (surface_->writtenAt(i) <= since) continue;
+  const auto plot = [&](size_t i) {
     const PlottedPoint& pt = points[i];
     const QRect r = s.rect(pt.x, pt.y, TwipsPerPixel, TwipsPerPixel);
     p.fillRect(r, toQColor(pt.color));
     area = area.united(r);
-  }
+  };
+  // An hour's trail holds thousands of points; a tick writes a few.
+  if (since > 0 && surface_->forEachWrittenSince(since, plot)) return area;
+  for (size_t i = 0; i < points.size(); ++i)
+    if (surface_->writtenAt(i) > since) plot(i);
   return area;
 }
 

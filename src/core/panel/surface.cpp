@@ -20,6 +20,7 @@ CockpitSurface::CockpitSurface() : byPixel_(static_cast<size_t>(kAreaWidth) * kA
   points_.clear();
   writtenAt_.resize(kScopePixels + 256);
   writtenAt_.clear();
+  recent_.reserve(2 * kRecentWrites);
 }
 
 void CockpitSurface::plot(float x, float y, Color c) {
@@ -37,6 +38,12 @@ void CockpitSurface::plot(float x, float y, Color c) {
     points_[static_cast<size_t>(slot)] = {x, y, c};
     writtenAt_[static_cast<size_t>(slot)] = revision_;
   }
+  // Kept between one and two thousand writes long, in the room taken above.
+  if (recent_.size() == 2 * kRecentWrites) {
+    recent_.erase(recent_.begin(), recent_.begin() + kRecentWrites);
+    recentFrom_ += kRecentWrites;
+  }
+  recent_.push_back(slot);
 }
 
 }  // namespace velorim

@@ -49,11 +49,29 @@ class CockpitSurface {
   uint64_t writtenAt(size_t i) const { return writtenAt_[i]; }
   uint64_t revision() const { return revision_; }
 
+  // Calls f(i) for every point written after revision `since`, in the order
+  // of the writes (a point written twice comes twice), without looking at the
+  // others. False, calling nothing, when that is longer ago than the surface
+  // keeps: then every point must be looked at.
+  template <typename F>
+  bool forEachWrittenSince(uint64_t since, F&& f) const {
+    if (since > revision_ || since < recentFrom_) return false;
+    for (size_t k = static_cast<size_t>(since - recentFrom_); k < recent_.size(); ++k)
+      f(static_cast<size_t>(recent_[k]));
+    return true;
+  }
+
+  // How many of the latest writes forEachWrittenSince() can always reach.
+  static constexpr size_t kRecentWrites = 1024;
+
  private:
   std::vector<PlottedPoint> points_;
   std::vector<uint64_t> writtenAt_;
   std::vector<int32_t> byPixel_;  // index into points_ per pixel, -1 when empty
   uint64_t revision_ = 0;
+  // The points of the latest writes; recent_[k] was written at revision recentFrom_ + k + 1.
+  std::vector<int32_t> recent_;
+  uint64_t recentFrom_ = 0;
 };
 
 }  // namespace velorim
