@@ -2,12 +2,14 @@
 // instructions rather than seconds, so that the figure does not move with the
 // machine's load. Run it under callgrind:
 //
-//   valgrind --tool=callgrind --instr-atstart=no velorim-frame-cost game|reference [SECONDS]
+//   valgrind --tool=callgrind --instr-atstart=no velorim-frame-cost WHAT [SECONDS]
 //
 // `game`: a flight with radar and star field, woken at every instant a tick
 // falls due, as the real-time driver wakes, each wake delivered, synced and
 // painted. `reference`: the bare window of the CPU benchmark, 25 frames a
 // second. Only those frames are counted (the flight's take-off is not).
+// `game-live` and `reference-live` run the same on the real clock through the
+// event loop; `game-hour` is `game-live` with an hour's radar trail on the scope.
 #include <valgrind/callgrind.h>
 
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <cstring>
 #include <string>
 
+#include "flight.h"
 #include "game_config.h"
 #include "headless.h"
 #include "reference_frame.h"
@@ -79,7 +82,7 @@ int runReferenceLive(int seconds) {
   return 0;
 }
 
-int runGameLive(int seconds) {
+int runGameLive(int seconds, bool hourTrail) {
   game::ShellOptions o = support::headlessOptions(1);
   o.answerBoxes = true;
   o.realTime = true;
@@ -90,6 +93,15 @@ int runGameLive(int seconds) {
   QTimer supplies;
   QObject::connect(&supplies, &QTimer::timeout, [&] { flight.topUp(); });
   supplies.start(1000);
+  if (hourTrail) {
+    // The radar's trail as an hour of flight leaves it, as the CPU benchmark hands it over.
+    support::Flight hour(1);
+    hour.run(60 * 60 * 1000);
+    shell->run([&] {
+      for (const PlottedPoint& pt : hour.cockpit().panel.surface.points())
+        flight.cockpit().panel.surface.plot(pt.x, pt.y, pt.color);
+    });
+  }
   runFor(1500);
   int wakes = 0;
   shell->setWakeObserver([&](int64_t, double) { ++wakes; });
@@ -172,6 +184,7 @@ int main(int argc, char** argv) {
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 10;
   if (what == "reference") return runReference(seconds);
   if (what == "reference-live") return runReferenceLive(seconds);
-  if (what == "game-live") return runGameLive(seconds);
+  if (what == "game-live") return runGameLive(seconds, false);
+  if (what == "game-hour") return runGameLive(seconds, true);
   return runGame(seconds);
 }

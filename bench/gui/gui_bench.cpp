@@ -205,11 +205,15 @@ CpuRun benchCpu(int seconds) {
   }
   runFor(1000);
 
-  // The supplies are topped up between measurements, never during one: the
-  // top-up is the benchmark's, not the game's.
+  // The supplies are topped up every second, as the core's own flight does:
+  // ten seconds of solar radiation or heat would otherwise switch the radar off
+  // and end the flight being measured. A top-up costs one sync, about 30 us.
   auto measure = [&](Lateness& l, int& wakes) {
     flight.topUp();
     runFor(200);
+    QTimer supplies;
+    QObject::connect(&supplies, &QTimer::timeout, [&] { flight.topUp(); });
+    supplies.start(1000);
     shell->setWakeObserver([&](int64_t due, double woke) {
       ++wakes;
       // Delivered only once the clock (whole ms) reached the due time.
