@@ -387,15 +387,19 @@ void FormWindow::layOutLabel(Item& item) {
     item.area = item.area.united(br);
   } else {
     item.flags = align | Qt::TextWordWrap;
-    // One line may use the whole label, more lines must fit in it.
+    // One line may use the whole label, more lines must fit in it. The layout
+    // that fitted is the one kept: a caption is shaped once per font tried.
+    LaidText laid;
     if (!text.isEmpty())
       f = fitFont(f, s, [&](const QFont& font) {
-        const QRect br = labelText(font, inner, item.flags, text);
-        return br.width() <= inner.width() &&
-               br.height() <= std::max(inner.height(), QFontMetrics(font).height());
+        laid = layLabelText(font, inner, item.flags, text);
+        return laid.box.width() <= inner.width() &&
+               laid.box.height() <= std::max(inner.height(), QFontMetrics(font).height());
       });
+    // The smallest size is taken untried when nothing fits.
+    if (!laid.layout || laid.layout->font() != f) laid = layLabelText(f, inner, item.flags, text);
     item.hit = item.area;
-    item.text = layLabelText(f, inner, item.flags, text);
+    item.text = std::move(laid);
     item.area = item.area.united(item.text.box);
   }
   item.font = f;

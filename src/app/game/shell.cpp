@@ -451,7 +451,7 @@ bool GameShell::showHelpFromCockpit() {
 
 bool GameShell::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (type == QEvent::Paint && !warmed_ && qobject_cast<FormWindow*>(watched))
+  if (type == QEvent::Paint && options_.realTime && !warmed_ && qobject_cast<FormWindow*>(watched))
     QTimer::singleShot(0, this, [this] { warmUp(); });  // once that paint is on screen
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   FormWindow* cockpit = window(Window::Cockpit);
