@@ -1,7 +1,6 @@
 #include "look_table.h"
 
 #include <array>
-#include <string_view>
 
 #include "look.h"
 #include "model/cockpit.h"
@@ -116,13 +115,8 @@ const WindowLook& windowLook(Window w) {
 }
 
 ControlLook controlLook(Window w, const Control& c) {
-  const ControlLookEntry* any = nullptr;
-  for (const ControlLookEntry& e : kControls) {
-    if (e.window != w || std::string_view(e.name) != c.name) continue;
-    if (e.index == c.index) return e.look;
-    if (e.index == kAnyIndex && c.index >= 0) any = &e;
-  }
-  return any ? any->look : ControlLook{};
+  const ControlLookEntry* e = findEntry(controlLookEntries(), w, c);
+  return e ? e->look : ControlLook{};
 }
 
 std::span<const ControlLookEntry> controlLookEntries() {

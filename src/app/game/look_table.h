@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "panel/control.h"
 #include "panel/game_window.h"
@@ -75,5 +76,18 @@ struct ControlLookEntry {
   ControlLook look;
 };
 std::span<const ControlLookEntry> controlLookEntries();
+
+// The entry of a table keyed as the one above (window, name, index) for `c`
+// of window `w`: its own, else the one for its whole array; null when none.
+template <typename Entry>
+const Entry* findEntry(std::span<const Entry> entries, Window w, const Control& c) {
+  const Entry* any = nullptr;
+  for (const Entry& e : entries) {
+    if (e.window != w || std::string_view(e.name) != c.name) continue;
+    if (e.index == c.index) return &e;
+    if (e.index == kAnyIndex && c.index >= 0) any = &e;
+  }
+  return any;
+}
 
 }  // namespace velorim::game

@@ -1,7 +1,6 @@
 #include "tooltips.h"
 
 #include <QTextDocument>
-#include <string_view>
 
 namespace velorim::game {
 
@@ -84,18 +83,10 @@ std::span<const TooltipEntry> tooltipEntries() {
 }
 
 QString tooltipFor(Window w, const Control& c) {
-  const TooltipEntry* any = nullptr;
-  for (const TooltipEntry& e : kTooltips) {
-    if (e.window != w || std::string_view(e.name) != c.name) continue;
-    if (e.index == c.index) {
-      any = &e;
-      break;
-    }
-    if (e.index == kAnyIndex && c.index >= 0) any = &e;
-  }
-  if (!any) return QString();
+  const TooltipEntry* e = findEntry(tooltipEntries(), w, c);
+  if (!e) return QString();
   // As rich text, which a tooltip wraps to a width of its font's.
-  return Qt::convertFromPlainText(QString::fromUtf8(any->text), Qt::WhiteSpaceNormal);
+  return Qt::convertFromPlainText(QString::fromUtf8(e->text), Qt::WhiteSpaceNormal);
 }
 
 }  // namespace velorim::game
