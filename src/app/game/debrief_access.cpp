@@ -108,7 +108,7 @@ void DebriefAccess::open() {
     // Centred on the desktop, wholly on it.
     QRect frame(QPoint(), window_->size());
     frame.moveCenter(area.center());
-    window_->move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+    window_->move(keptOnDesktop(area, frame.topLeft(), frame.size()));
     connect(window_, &DebriefWindow::replayRequested, this, [](const QString& file) {
       QProcess::startDetached(QCoreApplication::applicationFilePath(),
                               {QStringLiteral("--replay"), file});

@@ -643,9 +643,9 @@ std::vector<FormWindow::ShownCaption> FormWindow::captions() const {
     } else if (auto* x = qobject_cast<const GameCheckBox*>(it.widget)) {
       shown.text = x->text();
       shown.drawn = x->font();
-      shown.room = x->captionArea().translated(x->pos());
+      shown.room = x->captionRect().translated(x->pos());
       shown.box = QFontMetrics(x->font())
-                      .boundingRect(x->captionArea(), Qt::AlignLeft | Qt::AlignVCenter, x->text())
+                      .boundingRect(x->captionRect(), Qt::AlignLeft | Qt::AlignVCenter, x->text())
                       .translated(x->pos());
     } else if (!it.widget && c.kind == ControlKind::Label) {
       shown.text = QString::fromStdString(c.Caption);

@@ -24,33 +24,26 @@ constexpr QSize kButton(75, 23);
 // The toolkit's icons are 32 pixels.
 constexpr int kIcon = 32;
 
+// A box's icon: the style's, and the same design as the game draws it.
+struct BoxIcon {
+  QStyle::StandardPixmap style;
+  art::BoxIconKind drawn;
+};
+
+BoxIcon boxIconOf(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Critical:
+      return {QStyle::SP_MessageBoxCritical, art::BoxIconKind::Critical};
+    case QMessageBox::Question:
+      return {QStyle::SP_MessageBoxQuestion, art::BoxIconKind::Question};
+    case QMessageBox::Warning:
+      return {QStyle::SP_MessageBoxWarning, art::BoxIconKind::Warning};
+    default:
+      return {QStyle::SP_MessageBoxInformation, art::BoxIconKind::Information};
+  }
+}
+
 }  // namespace
-
-QStyle::StandardPixmap GameMessageBox::standardPixmap() const {
-  switch (icon()) {
-    case Critical:
-      return QStyle::SP_MessageBoxCritical;
-    case Question:
-      return QStyle::SP_MessageBoxQuestion;
-    case Warning:
-      return QStyle::SP_MessageBoxWarning;
-    default:
-      return QStyle::SP_MessageBoxInformation;
-  }
-}
-
-art::BoxIconKind GameMessageBox::iconKind() const {
-  switch (icon()) {
-    case Critical:
-      return art::BoxIconKind::Critical;
-    case Question:
-      return art::BoxIconKind::Question;
-    case Warning:
-      return art::BoxIconKind::Warning;
-    default:
-      return art::BoxIconKind::Information;
-  }
-}
 
 GameMessageBox::GameMessageBox(QWidget* over, const QRect& desktop, const Scale& scale)
     : QMessageBox(over), over_(over), desktop_(desktop), scale_(scale) {
@@ -99,10 +92,10 @@ void GameMessageBox::fit() {
       icon && this->icon() != NoIcon) {
     const int side = static_cast<int>(std::lround(kIcon * k));
     const qreal dpr = devicePixelRatioF();
-    QPixmap shown =
-        style()->standardIcon(standardPixmap(), nullptr, this).pixmap(QSize(side, side), dpr);
+    const BoxIcon kind = boxIconOf(this->icon());
+    QPixmap shown = style()->standardIcon(kind.style, nullptr, this).pixmap(QSize(side, side), dpr);
     if (shown.deviceIndependentSize().width() < side) {
-      QImage drawn = art::boxIcon(iconKind(), static_cast<int>(std::lround(side * dpr)));
+      QImage drawn = art::boxIcon(kind.drawn, static_cast<int>(std::lround(side * dpr)));
       drawn.setDevicePixelRatio(dpr);
       shown = QPixmap::fromImage(drawn);
     }
@@ -144,13 +137,8 @@ void GameMessageBox::place() {
   const QSize outer = size() + frame;
   QPoint centre = desktop_.center();
   if (over_ && over_->isVisible()) centre = over_->frameGeometry().center();
-  QPoint at(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2);
-  // The whole box, frame included, on the desktop.
-  at.setX(std::clamp(at.x(), desktop_.left(),
-                     std::max(desktop_.left(), desktop_.right() + 1 - outer.width())));
-  at.setY(std::clamp(at.y(), desktop_.top(),
-                     std::max(desktop_.top(), desktop_.bottom() + 1 - outer.height())));
-  move(at);
+  move(keptOnDesktop(
+      desktop_, QPoint(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2), outer));
 }
 
 }  // namespace velorim::game

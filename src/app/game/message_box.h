@@ -6,9 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRect>
-#include <QStyle>
 
-#include "artwork.h"
 #include "scale.h"
 
 namespace velorim::game {
@@ -33,8 +31,6 @@ class GameMessageBox : public QMessageBox {
   // and puts it in its place.
   void fit();
   void place();
-  QStyle::StandardPixmap standardPixmap() const;
-  art::BoxIconKind iconKind() const;
 
   QPointer<QWidget> over_;
   QRect desktop_;

@@ -34,6 +34,14 @@ double pickScale(const QSize& available, const QSizeF& twips, const QSize& frame
   return best;
 }
 
+QPoint keptOnDesktop(const QRect& desktop, QPoint at, const QSize& outer) {
+  at.setX(
+      std::max(desktop.left(), std::min(at.x(), desktop.x() + desktop.width() - outer.width())));
+  at.setY(
+      std::max(desktop.top(), std::min(at.y(), desktop.y() + desktop.height() - outer.height())));
+  return at;
+}
+
 void installFontSubstitutions() {
   // Liberation Sans has Arial's metrics, so the captions keep the widths they
   // were laid out for; Verdana's wide face is closest to DejaVu Sans.

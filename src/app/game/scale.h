@@ -28,6 +28,11 @@ struct Scale {
 inline constexpr double kSmallestScale = 0.5;
 double pickScale(const QSize& available, const QSizeF& twips, const QSize& frame);
 
+// Where a window of `outer` size (its frame included) wanted at `at` goes so
+// that it lies wholly on `desktop`, moved as little as that takes; at the
+// desktop's top left when it is larger.
+QPoint keptOnDesktop(const QRect& desktop, QPoint at, const QSize& outer);
+
 // Maps the faces the game names to installed free fonts.
 void installFontSubstitutions();
 

@@ -377,12 +377,7 @@ QPoint GameShell::placeOf(Window w, const Control& form, const QSize& frame) con
       at += under->pos() -
             QPoint(screen_.x() + scale_.ipx(form->Left), screen_.y() + scale_.ipx(form->Top));
   }
-  // The whole window, frame included, stays on the desktop.
-  at.setX(
-      std::max(screen_.left(), std::min(at.x(), screen_.x() + screen_.width() - frame.width())));
-  at.setY(
-      std::max(screen_.top(), std::min(at.y(), screen_.y() + screen_.height() - frame.height())));
-  return at;
+  return keptOnDesktop(screen_, at, frame);
 }
 
 void GameShell::requestFocus(FocusTarget target) {

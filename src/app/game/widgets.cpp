@@ -11,9 +11,13 @@
 
 namespace velorim::game {
 
+QRgb toQRgb(Color c) {
+  return qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+              static_cast<int>((c >> 16) & 0xFF));
+}
+
 QColor toQColor(Color c) {
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
+  return QColor(toQRgb(c));
 }
 
 void paintFocusMark(QPainter& p, const QRect& r, int dot) {
@@ -335,9 +339,7 @@ QRect ViewWidget::setDots() {
            std::min(h, static_cast<int>((y + dot) * dpr))};
     }
     if (d.x0 >= d.x1 || d.y0 >= d.y1) continue;
-    // 0x00BBGGRR to an opaque 0xAARRGGBB.
-    const QRgb colour = 0xFF000000u | ((pt.color & 0xFFu) << 16) | (pt.color & 0xFF00u) |
-                        ((pt.color >> 16) & 0xFFu);
+    const QRgb colour = toQRgb(pt.color);
     for (int row = d.y0; row < d.y1; ++row) {
       auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
       for (int col = d.x0; col < d.x1; ++col) line[col] = colour;

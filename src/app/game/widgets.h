@@ -14,6 +14,8 @@
 
 namespace velorim::game {
 
+// A game colour (0x00BBGGRR) as the toolkit's, opaque.
+QRgb toQRgb(Color c);
 QColor toQColor(Color c);
 
 // The keyboard's place: a dotted rectangle that inverts what lies under it,
@@ -51,7 +53,7 @@ class GameCheckBox : public QAbstractButton {
   // Where the focus mark goes: around the caption, or inside a box without one.
   QRect focusMarkRect() const;
   // Where the caption goes.
-  QRect captionArea() const { return captionRect(); }
+  QRect captionRect() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -59,7 +61,6 @@ class GameCheckBox : public QAbstractButton {
 
  private:
   QRect boxRect() const;
-  QRect captionRect() const;
   Control shown_;
   Scale scale_;
 };
