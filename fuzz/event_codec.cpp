@@ -27,6 +27,7 @@ enum Op : uint8_t {
   OpMove,
   OpClose,
   OpLate,
+  OpHelp,
   OpCount
 };
 
@@ -145,6 +146,9 @@ std::optional<Action> Decoder::next() {
       a.kind = Action::Kind::Close;
       a.window = window();
       break;
+    case OpHelp:
+      a.kind = Action::Kind::Help;
+      break;
     default:
       a.kind = Action::Kind::Late;
       a.ms = word();
@@ -215,6 +219,9 @@ void encode(const Action& a, std::vector<uint8_t>& out) {
       out.push_back(OpLate);
       word(static_cast<uint16_t>(std::min<int64_t>(a.ms, 65535)));
       break;
+    case Action::Kind::Help:
+      out.push_back(OpHelp);
+      break;
   }
 }
 
@@ -255,6 +262,8 @@ std::string scriptLine(const Program& program, const Action& a) {
       // The scenario language has no late driver: a finding that needs this
       // one is replayed from the fuzz input itself.
       return "# real-time driver, " + std::to_string(a.ms) + " ms late";
+    case Action::Kind::Help:
+      return "help";
     case Action::Kind::Draw:
       return "draw " + std::to_string(a.value);
     case Action::Kind::Uniform: {
@@ -280,6 +289,8 @@ Event eventOf(const Action& a) {
       return Event::close(a.window);
     case Action::Kind::KeyUp:
       return Event::keyUp(a.value);
+    case Action::Kind::Help:
+      return Event::help();
     default:
       return Event::keyDown(a.value);
   }

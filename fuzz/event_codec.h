@@ -40,6 +40,7 @@ struct Action {
     Move,
     Close,
     Late,  // the real-time driver wakes up `ms` late: one tick per due timer
+    Help,  // the help asked for from the cockpit (F1)
   };
   Kind kind = Kind::Click;
   Window window = Window::Cockpit;

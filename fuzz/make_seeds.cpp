@@ -54,6 +54,8 @@ std::vector<Action> actions(const velorim::sim::Command& command) {
     Action a = make(Action::Kind::Close);
     a.window = w->window;
     out.push_back(a);
+  } else if (std::holds_alternative<cmd::Help>(command)) {
+    out.push_back(make(Action::Kind::Help));
   } else if (const auto* key = std::get_if<cmd::Key>(&command)) {
     Action a = make(key->down ? Action::Kind::KeyDown : Action::Kind::KeyUp);
     a.value = key->code;

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -220,10 +221,11 @@ void writeEvent(Writer& w, const RecordedEvent& e) {
   w.byte(static_cast<uint8_t>(e.timer));
 }
 
-RecordedEvent readEvent(Reader& r) {
+RecordedEvent readEvent(Reader& r, unsigned version) {
   RecordedEvent e;
   const uint8_t type = r.byte("an event");
-  if (type > static_cast<uint8_t>(Event::Type::Tick)) throw Malformed("an unknown kind of event");
+  const Event::Type last = version >= 2 ? Event::Type::Help : Event::Type::Tick;
+  if (type > static_cast<uint8_t>(last)) throw Malformed("an unknown kind of event");
   e.type = static_cast<Event::Type>(type);
   const uint8_t window = r.byte("an event");
   if (window >= kWindowCount) throw Malformed("an event for an unknown window");
@@ -238,7 +240,7 @@ RecordedEvent readEvent(Reader& r) {
   return e;
 }
 
-Recording readBody(Reader& r) {
+Recording readBody(Reader& r, unsigned version) {
   Recording rec;
   rec.gameVersion = r.text(kMaxVersionText, "the game's version");
   rec.startedAtMs = r.svarint("the date");
@@ -265,6 +267,12 @@ Recording readBody(Reader& r) {
   rec.summary.ending = static_cast<Ending>(ending);
   rec.summary.flownMs = checkedTime(0, r.svarint("the summary"), "the summary");
   rec.summary.finalSpeed = r.f64("the summary");
+  if (version >= 2) {
+    const int64_t clock = r.svarint("the summary");
+    if (clock < Summary::kUnknown || clock > std::numeric_limits<int16_t>::max())
+      throw Malformed("the mission clock is out of range");
+    rec.summary.missionSeconds = static_cast<int32_t>(clock);
+  }
 
   const size_t n = r.count(1, "inputs");
   rec.inputs.reserve(n);
@@ -278,7 +286,7 @@ Recording readBody(Reader& r) {
     time = in.time = checkedTime(time, unzigzag(head >> 3), "an input");
     if (in.kind == InputKind::Event) {
       in.arg = static_cast<int32_t>(rec.events.size());
-      rec.events.push_back(readEvent(r));
+      rec.events.push_back(readEvent(r, version));
     } else if (in.kind == InputKind::LinkOpened) {
       in.arg = r.int32("an input");
     }
@@ -347,6 +355,7 @@ std::string encode(const Recording& r) {
   w.byte(static_cast<uint8_t>(r.summary.ending));
   w.svarint(r.summary.flownMs);
   w.f64(r.summary.finalSpeed);
+  w.svarint(r.summary.missionSeconds);
   w.varint(r.inputs.size());
   int64_t time = r.startClock;
   for (const Input& in : r.inputs) {
@@ -395,7 +404,7 @@ LoadResult decode(std::string_view bytes) {
   if (trailer.fixed(4, "the checksum") != crc32Of(covered)) return failed(e, Problem::Checksum);
   try {
     Reader body(covered.substr(kHeaderBytes));
-    Recording r = readBody(body);
+    Recording r = readBody(body, e.version);
     if (r.inputs.empty() || r.inputs.front().kind != InputKind::Event)
       throw Malformed("it does not begin with \"Inicia\"");
     return r;

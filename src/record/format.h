@@ -11,7 +11,8 @@
 
 namespace velorim::record {
 
-inline constexpr uint16_t kFormatVersion = 1;
+// 2 added the help asked for from the cockpit (an event) and the mission clock (the summary).
+inline constexpr uint16_t kFormatVersion = 2;
 // PNG's trick: a high byte, the name, CR LF, ^Z, LF catch 7-bit and text-mode transfers.
 inline constexpr std::array<unsigned char, 8> kMagic = {0x89, 'V',  'L',  'R',
                                                         '\r', '\n', 0x1A, '\n'};

@@ -115,6 +115,7 @@ void FlightRecorder::end(Ending ending) {
   current_->summary.ending = ending;
   current_->summary.flownMs = now() - current_->startClock;
   current_->summary.finalSpeed = program_->vars.ForwardSpeed;
+  current_->summary.missionSeconds = program_->vars.ClockTicks;
 }
 
 void FlightRecorder::cockpitClosed() {

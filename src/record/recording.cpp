@@ -103,7 +103,7 @@ bool sameGame(const Recording& a, const Recording& b) {
          a.randomState == b.randomState && a.startClock == b.startClock &&
          sameVars(a.vars, b.vars) && a.summary.ending == b.summary.ending &&
          a.summary.flownMs == b.summary.flownMs &&
-         sameBits(a.summary.finalSpeed, b.summary.finalSpeed) &&
+         sameBits(a.summary.finalSpeed, b.summary.finalSpeed) && a.summary == b.summary &&
          firstDifference(a, b) == a.inputs.size() && a.inputs.size() == b.inputs.size();
 }
 

@@ -39,11 +39,21 @@ bool isDeath(Ending e);
 // What the list of flights shows without replaying: written when the game
 // ends, and checked by every replay.
 struct Summary {
+  static constexpr int32_t kUnknown = -1;
+
   Ending ending = Ending::InProgress;
   int64_t flownMs = 0;    // game time from "Inicia" to the end
   double finalSpeed = 0;  // ForwardSpeed at the end, km/h
+  // The cockpit's mission clock at the end (seconds since the ejection, stopped by the
+  // verdict): what the player saw. kUnknown in recordings of format 1, which lack it.
+  int32_t missionSeconds = kUnknown;
 
-  bool operator==(const Summary&) const = default;
+  // An unknown mission clock matches any: a format-1 recording replays to its summary.
+  bool operator==(const Summary& o) const {
+    return ending == o.ending && flownMs == o.flownMs && finalSpeed == o.finalSpeed &&
+           (missionSeconds == kUnknown || o.missionSeconds == kUnknown ||
+            missionSeconds == o.missionSeconds);
+  }
 };
 
 // An event as the dispatcher accepted it, owning the control's name.

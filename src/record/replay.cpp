@@ -18,11 +18,11 @@ std::string describe(const Recording& r, size_t i) {
       break;
     case InputKind::Event: {
       const RecordedEvent& e = r.events[static_cast<size_t>(in.arg)];
-      static constexpr const char* kTypes[] = {"a click",  "a check box",  "a key down",
-                                               "a key up", "a mouse move", "a close box",
-                                               "a tick"};
+      static constexpr const char* kTypes[] = {"a click",  "a check box",       "a key down",
+                                               "a key up", "a mouse move",      "a close box",
+                                               "a tick",   "the help asked for"};
       what = kTypes[static_cast<int>(e.type)];
-      if (e.type != Event::Type::Tick) {
+      if (e.type != Event::Type::Tick && e.type != Event::Type::Help) {
         what += " on ";
         what += windowName(e.window);
         if (!e.control.empty()) (what += '.') += e.control;

@@ -185,7 +185,11 @@ Command parseDump(std::string_view, Args) {
   return command::Dump{};
 }
 
-constexpr std::array<CommandEntry, 15> kCommands = {{
+Command parseHelp(std::string_view, Args) {
+  return command::Help{};
+}
+
+constexpr std::array<CommandEntry, 16> kCommands = {{
     {"click", 1, 1, "click NAME", parseClick},
     {"move", 1, 1, "move NAME", parseClick},
     {"check", 2, 2, "check NAME 0|1", parseCheck},
@@ -201,6 +205,7 @@ constexpr std::array<CommandEntry, 15> kCommands = {{
     {"expect", 3, 3, "expect LEFT OP RIGHT", parseExpect},
     {"print", 1, 3, "print OPERAND | print LEFT OP RIGHT", parsePrint},
     {"dump", 0, 0, "dump", parseDump},
+    {"help", 0, 0, "help", parseHelp},
 }};
 
 }  // namespace

@@ -95,6 +95,8 @@ struct Print {
   std::variant<Operand, Comparison> what;
 };
 struct Dump {};
+// The help asked for from the cockpit, as the desktop game's F1 asks for it.
+struct Help {};
 // A command the language does not know, for the host to run (velorim-shot's
 // `shot NAME`): its name and the rest of the line after blanks.
 struct Host {
@@ -103,10 +105,10 @@ struct Host {
 };
 }  // namespace command
 
-using Command =
-    std::variant<command::Click, command::Move, command::Check, command::Close, command::Key,
-                 command::Press, command::Wait, command::Fire, command::Set, command::Draw,
-                 command::Rnd, command::Expect, command::Print, command::Dump, command::Host>;
+using Command = std::variant<command::Click, command::Move, command::Check, command::Close,
+                             command::Key, command::Press, command::Wait, command::Fire,
+                             command::Set, command::Draw, command::Rnd, command::Expect,
+                             command::Print, command::Dump, command::Help, command::Host>;
 
 // One entry of the language: its name, how many words follow it, its usage
 // line for messages, and the parser of those words.

@@ -55,6 +55,7 @@ class Runner {
                             c.value));
   }
   void exec(const command::Close& c) { p_.dispatch(Event::close(c.window)); }
+  void exec(const command::Help&) { p_.dispatch(Event::help()); }
   void exec(const command::Key& c) {
     p_.dispatch(c.down ? Event::keyDown(c.code) : Event::keyUp(c.code));
   }

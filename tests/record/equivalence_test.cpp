@@ -107,6 +107,13 @@ TEST(RecordedRun, AGameOnTheRealClockWithARealBoxReplays) {
     QTest::keyClick(s.window(Window::Cockpit)->windowHandle(), Qt::Key_Space);
     QTest::qWait(120);
   }
+  // F1's help over the cockpit, read for 300 ms while the clock runs on.
+  QTimer::singleShot(300, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+      box->button(QMessageBox::Ok)->click();
+  });
+  QTest::keyClick(s.window(Window::Cockpit)->windowHandle(), Qt::Key_F1);
+  QTest::qWait(200);
   click(Window::Cockpit, "Command7");
   // Help: a real box, up for 400 ms while a click on the panel behind is refused.
   QTimer::singleShot(400, [&] {
@@ -122,6 +129,7 @@ TEST(RecordedRun, AGameOnTheRealClockWithARealBoxReplays) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, game.kept[0].liveDump + "\n");
   EXPECT_GT(game.shell().program().clock.now(), 1000);
+  EXPECT_EQ(game.shell().history().boxes.size(), 2u);  // F1's and Ajuda's
 }
 
 }  // namespace

@@ -437,8 +437,9 @@ bool GameShell::setPaused(bool on) {
 
 bool GameShell::showHelpFromCockpit() {
   if (paused() || !canPause()) return false;
-  // The very handler of "Ajuda": the same box, the same text.
-  run([this] { showHelp(*program_); });
+  // An input like any other, so that the flight recorder keeps it: the very
+  // handler of "Ajuda", the same box, the same text.
+  dispatch(Event::help());
   return true;
 }
 

@@ -17,6 +17,7 @@ struct Event {
     MouseMove,  // window + control under the mouse (empty: background)
     Close,      // the window's close box
     Tick,       // `timer`
+    Help,       // the help of "Ajuda" asked for from the cockpit (F1 in the desktop game)
   };
   Type type = Type::Click;
   Window window = Window::Cockpit;
@@ -47,6 +48,7 @@ struct Event {
     return make(Type::MouseMove, w, control, index);
   }
   static Event close(Window w) { return make(Type::Close, w); }
+  static Event help() { return make(Type::Help, Window::Cockpit); }
   static Event tick(TimerId id) {
     Event e;
     e.type = Type::Tick;

@@ -94,6 +94,10 @@ void Program::routeCockpit(const Event& e) {
     case Event::Type::KeyUp:
       if (handlers.keyUp) handlers.keyUp(c, e.value);
       return;
+    case Event::Type::Help:
+      // The same box as "Ajuda" on the control panel, over the cockpit.
+      showHelp(*this);
+      return;
     case Event::Type::Click: {
       if (isBackground(e)) return;
       Control* ctl = c.find(e.control, e.index);

@@ -15,6 +15,7 @@
 
 #include "format.h"
 #include "recorded_game.h"
+#include "replay.h"
 
 namespace velorim::record::testing {
 namespace {
@@ -64,7 +65,7 @@ TEST(RecordingFile, ReadsBackTheSameGame) {
 TEST(RecordingFile, RefusesWhatIsNoWholeRecordingAndSaysWhy) {
   const std::string good = encode(sampleGame());
   std::string newer = good;
-  newer[8] = 2;
+  newer[8] = static_cast<char>(kFormatVersion + 1);
   std::string zero = good;
   zero[8] = 0;
   std::string flipped = good;
@@ -86,7 +87,8 @@ TEST(RecordingFile, RefusesWhatIsNoWholeRecordingAndSaysWhy) {
       {"a byte more", good + "x", Problem::Malformed, "its length says"},
       {"a bit changed", flipped, Problem::Checksum, "checksum does not match"},
       {"a newer format", newer, Problem::NewerVersion,
-       "made by a newer Velorim (recording format 2; this one reads format 1)"},
+       "made by a newer Velorim (recording format " + std::to_string(kFormatVersion + 1) +
+           "; this one reads format " + std::to_string(kFormatVersion) + ")"},
       {"format 0", zero, Problem::BadVersion, "corrupted"},
   };
   for (const auto& c : cases) {
@@ -196,6 +198,46 @@ TEST(RecordingFile, RefusesACraftedBodyWithARightChecksum) {
   huge += "0000";
   EXPECT_NE(errorOf(decode(reseal(huge))).english().find("more the links than the file holds"),
             std::string::npos);
+}
+
+// A recording kept by the game before the help and the mission clock were
+// recorded still reads, with its clock unknown, and replays to its summary.
+TEST(RecordingFile, AFormatOneRecordingStillReadsAndReplays) {
+  const LoadResult loaded = loadFile(VELORIM_RECORD_FIXTURES "/format1-finalizar.vlr");
+  ASSERT_TRUE(std::holds_alternative<Recording>(loaded)) << std::get<LoadError>(loaded).english();
+  const Recording& r = std::get<Recording>(loaded);
+  EXPECT_EQ(r.summary.ending, Ending::Finalizar);
+  EXPECT_EQ(r.summary.missionSeconds, Summary::kUnknown);
+  Replay replay(r);
+  ASSERT_TRUE(replay.run()) << replay.failure();
+  EXPECT_GE(replay.outcome().missionSeconds, 0);  // replayed, the clock is known
+  EXPECT_EQ(replay.outcome(), r.summary);
+}
+
+// The help event came with format 2: a format-1 file that holds one is refused.
+TEST(RecordingFile, AFormatOneFileCannotHoldTheHelp) {
+  RecordedRun run(5);
+  run.click(Window::StartScreen, "Command1");
+  run.program().dispatch(Event::help());
+  run.click(Window::Cockpit, "Command7");
+  run.click(Window::ControlPanel, "Command3");
+  ASSERT_EQ(run.games.size(), 1u);
+  const Recording& game = run.games[0].recording;
+  EXPECT_EQ(game.events.at(1).type, Event::Type::Help);
+  EXPECT_EQ(game.summary.missionSeconds, 0);  // never ejected
+  std::string bytes = encode(game);
+  ASSERT_TRUE(std::holds_alternative<Recording>(decode(bytes)));
+  // Format 1: version 1 and no mission clock (the byte 0 after the final speed).
+  double speed = game.summary.finalSpeed;
+  std::string after(8, '\0');
+  std::memcpy(after.data(), &speed, 8);
+  const size_t at = bytes.rfind(after + std::string(1, '\0'));
+  ASSERT_NE(at, std::string::npos);
+  bytes.erase(at + 8, 1);
+  bytes[8] = 1;
+  bytes[9] = 0;
+  const LoadError e = errorOf(decode(reseal(bytes)));
+  EXPECT_NE(e.english().find("unknown kind of event"), std::string::npos) << e.english();
 }
 
 class RecordingFiles : public ::testing::Test {

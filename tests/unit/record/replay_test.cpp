@@ -106,6 +106,14 @@ const Strategy kStrategies[] = {
        r.wait(3000, j);
        r.press(kSpace, 2);
        r.program().quit();
+     }},    {"help in flight",
+     [](RecordedRun& r, int j) {
+       eject(r);
+       r.wait(3000, j);
+       r.program().dispatch(Event::help());  // F1: a box over the cockpit
+       r.press(kSpace, 2);
+       r.wait(2000, j);
+       finishGame(r);
      }},
 };
 
