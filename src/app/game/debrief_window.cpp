@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -28,6 +27,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "file_write.h"
 #include "flight_log.h"
 #include "format.h"
 #include "replay.h"
@@ -596,12 +596,13 @@ bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
     return false;
   }
   const QPixmap picture = charts_->grab();
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG") || !file.commit()) {
-    *error = file.errorString();
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+    *error = QStringLiteral("não foi possível compor a imagem");
     return false;
   }
-  return true;
+  return writeWhole(path, png, error);
 }
 
 bool DebriefWindow::exportRecording(const QString& path, QString* error) const {
@@ -611,12 +612,11 @@ bool DebriefWindow::exportRecording(const QString& path, QString* error) const {
     return false;
   }
   const QByteArray bytes = in.read(static_cast<qint64>(record::kMaxFileBytes) + 1);
-  QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-    *error = out.errorString();
+  if (in.error() != QFileDevice::NoError) {
+    *error = in.errorString();
     return false;
   }
-  return true;
+  return writeWhole(path, bytes, error);
 }
 
 void DebriefWindow::askExportCharts() {

@@ -3,11 +3,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimeZone>
 #include <cstdio>
 
+#include "file_write.h"
 #include "format.h"
 #include "shell.h"
 
@@ -94,13 +94,9 @@ QString FlightLog::save(const std::string& bytes, int64_t startedAtMs, QString* 
   for (int n = 2; dir.exists(name) && n < 100; ++n)
     name = fileName(startedAtMs).replace(QStringLiteral(".vlr"), QStringLiteral("-%1.vlr").arg(n));
   const QString path = dir.filePath(name);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-          static_cast<qint64>(bytes.size()) ||
-      !file.commit()) {
-    *error = QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    file.cancelWriting();
+  QString why;
+  if (!writeWhole(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), &why)) {
+    *error = QStringLiteral("cannot write %1: %2").arg(path, why);
     return {};
   }
   prune();
