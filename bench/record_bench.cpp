@@ -1,8 +1,8 @@
 // soak.record: the flight recorder over one hour of game time in flight, the
 // radar sweeping and the star field running (supplies topped up between game
 // seconds, as soak.core does). It records the hour, writes and loads the file,
-// replays it headless and computes its debrief, and prints the figures of the
-// README: the file's size, the time to load it, to replay it and to compute
+// replays it headless and computes its debrief, and prints the figures of
+// docs/quality.md: the file's size, the time to load it, to replay it and to compute
 // its debrief (medians of five). The replay must reach the recorded end.
 //
 // The top-ups and the push of the Earth out of the view are not inputs: the
