@@ -12,6 +12,8 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libsdl2-dev
   qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core fonts-liberation
+  # Qt's own words (file dialogs, the buttons of boxes) in Brazilian Portuguese
+  qt6-translations-l10n
   # the scenario runner's state dump (JSON); the flight recordings' CRC-32 (zlib)
   nlohmann-json3-dev zlib1g-dev
   # tests: GoogleTest, a private sound server for the audio check, AppStream validation,

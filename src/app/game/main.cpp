@@ -17,6 +17,7 @@
 #include "quit_signals.h"
 #include "replay_driver.h"
 #include "shell.h"
+#include "toolkit_language.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velorim"));
   QGuiApplication::setDesktopFileName(QStringLiteral(VELORIM_APP_ID));
   velorim::game::setUpApplication(line.qtStyle);
+  velorim::game::useToolkitLanguage();  // the toolkit's dialogs and buttons in Portuguese
   // The game decides when it ends ("Sai do jogo"), not the last window.
   QApplication::setQuitOnLastWindowClosed(false);
 
