@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -73,6 +74,10 @@ class DebriefLink : public QWidget {
 DebriefAccess::DebriefAccess(GameShell& shell, FlightLog& log) : shell_(shell), log_(log) {
   connect(&shell, &GameShell::windowOpened, this, [this](Window w, QWidget* window) {
     if (w == Window::StartScreen) addLink(window);
+    // The game is in progress from the cockpit's opening until its window goes.
+    if (w == Window::Cockpit)
+      connect(window, &QObject::destroyed, this, &DebriefAccess::followGame);
+    followGame();
   });
   if (QWidget* start = shell.window(Window::StartScreen)) addLink(start);
   qApp->installEventFilter(this);
@@ -115,6 +120,7 @@ void DebriefAccess::open() {
     });
   }
   window_->reload();
+  followGame();
   window_->show();
   window_->raise();
   window_->activateWindow();
@@ -122,9 +128,23 @@ void DebriefAccess::open() {
 
 void DebriefAccess::flightSaved(const QString& file) {
   if (window_ && window_->isVisible()) window_->reload(file);
+  followGame();
+}
+
+void DebriefAccess::followGame() {
+  if (window_) window_->setGameInProgress(shell_.program().cockpit != nullptr);
 }
 
 bool DebriefAccess::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Hide && window_ && watched == window_) {
+    // Closed, it hands the keys back to the game (F2 again, Return for "Inicia"): with
+    // no window manager nobody else would, and the keys would go nowhere.
+    QTimer::singleShot(0, this, [this] {
+      if (QApplication::activeWindow()) return;
+      if (QWidget* top = shell_.topWindow(); top && top->isEnabled()) top->activateWindow();
+    });
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2) return false;
   QWidget* start = shell_.window(Window::StartScreen);

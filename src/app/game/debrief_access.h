@@ -3,7 +3,8 @@
 // moves or changes a control of the game's windows: a discreet link painted
 // in the start screen's footer, below its captions, and the F2 key on the
 // start screen. After a game the debrief opens on that game, the newest.
-// "Reproduzir" starts `velorim --replay FILE` beside the game.
+// "Reproduzir" starts `velorim --replay FILE` beside the game, never while a
+// game is in progress.
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -39,6 +40,8 @@ class DebriefAccess : public QObject {
 
  private:
   void addLink(QWidget* startScreen);
+  // Tells the window whether a game is in progress (the cockpit is open).
+  void followGame();
 
   GameShell& shell_;
   FlightLog& log_;

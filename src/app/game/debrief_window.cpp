@@ -1,15 +1,21 @@
 #include "debrief_window.h"
 
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsTextItem>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
@@ -18,18 +24,23 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStorageInfo>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "file_write.h"
 #include "flight_log.h"
 #include "format.h"
+#include "message_box.h"
 #include "replay.h"
 
 namespace velorim::game {
@@ -85,9 +96,10 @@ const QLocale& brazil() {
   return l;
 }
 
-QString duration(int64_t ms) {
+// m:ss as the cockpit's clock reads, h:mm:ss from an hour (or when `hours`).
+QString duration(int64_t ms, bool hours = false) {
   const int64_t s = ms / 1000;
-  if (s >= 3600)
+  if (s >= 3600 || hours)
     return QStringLiteral("%1:%2:%3")
         .arg(s / 3600)
         .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
@@ -107,6 +119,42 @@ QString date(int64_t ms) {
 
 QString mode(bool hard) {
   return hard ? QStringLiteral("Difícil") : QStringLiteral("Normal");
+}
+
+// A tooltip shown as written: a file name may hold what looks like markup.
+QString plainTip(const QString& text) {
+  return text.isEmpty() ? text : QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
+}
+
+// Why a file could not be written, in the game's words where the system's
+// reason is a common one; the system's own words otherwise. The reason comes
+// from the C library, or from the toolkit, which words a few itself.
+QString writeProblem(const QString& system) {
+  struct Known {
+    int code;
+    const char* toolkit;  // the toolkit's own wording, or null
+    const char* text;
+  };
+  static const Known known[] = {
+      {ENOSPC, "No space left on device", "não há espaço livre no disco"},
+      {EDQUOT, nullptr, "a sua cota de espaço no disco acabou"},
+      {EACCES, "Permission denied", "não há permissão para gravar nessa pasta"},
+      {EPERM, nullptr, "não há permissão para gravar nessa pasta"},
+      {EROFS, nullptr, "o disco só permite leitura"},
+      {ENOENT, "No such file or directory", "a pasta não existe"},
+      {ENOTDIR, nullptr, "o caminho não leva a uma pasta"},
+      {EISDIR, nullptr, "já existe uma pasta com esse nome"},
+      {ENAMETOOLONG, nullptr, "o nome é longo demais"},
+  };
+  const auto says = [&](const QString& words) {
+    return !words.isEmpty() && system.contains(words, Qt::CaseInsensitive);
+  };
+  for (const Known& k : known)
+    if (says(QString::fromLocal8Bit(std::strerror(k.code))) ||
+        (k.toolkit && (says(QString::fromLatin1(k.toolkit)) ||
+                       says(QCoreApplication::translate("QIODevice", k.toolkit)))))
+      return QString::fromUtf8(k.text);
+  return system;
 }
 
 QFont uiFont(double scale, double px, bool bold = false) {
@@ -219,7 +267,75 @@ class MarkLegend : public QWidget {
   double scale_;
 };
 
+// What the player sees when a flight does not replay: where in the flight
+// (game time, as the charts' axis) and at what, in plain words.
+QString notReplayingText(const record::Recording& rec, size_t failedAt) {
+  if (rec.inputs.empty()) return QStringLiteral("Este voo não pode ser refeito.");
+  const size_t i = std::min(failedAt > 0 ? failedAt - 1 : 0, rec.inputs.size() - 1);
+  const record::Input& input = rec.inputs[i];
+  QString what;
+  switch (input.kind) {
+    case record::InputKind::Event:
+      what = QStringLiteral("num clique ou numa tecla");
+      break;
+    case record::InputKind::BoxClosed:
+      what = QStringLiteral("quando uma mensagem foi fechada");
+      break;
+    case record::InputKind::LinkOpened:
+      what = QStringLiteral("quando um endereço da internet foi aberto");
+      break;
+    case record::InputKind::Quit:
+      what = QStringLiteral("quando o jogo foi encerrado");
+      break;
+    case record::InputKind::Wake:
+      what = QStringLiteral("com o passar do tempo");
+      break;
+  }
+  return QStringLiteral(
+             "Este voo não pode ser refeito: aos %1 de voo, %2, o jogo deixou de seguir a "
+             "gravação. Sem refazê-lo não há gráficos nem reprodução; o resumo na lista "
+             "continua valendo, e a gravação ainda pode ser exportada.")
+      .arg(duration(std::max<int64_t>(0, input.time - rec.startClock)), what);
+}
+
 }  // namespace
+
+QString flightTime(const record::Summary& summary) {
+  if (summary.missionSeconds >= 0) return duration(int64_t{summary.missionSeconds} * 1000);
+  return duration(summary.flownMs);
+}
+
+TimeAxis timeAxis(double seconds, int intervals) {
+  if (!(seconds >= 1)) seconds = 1;  // NaN too
+  // Round steps in seconds; past a day, days doubled.
+  static constexpr double kSteps[] = {1,   2,   5,    10,   15,   20,   30,    60,    120,   300,
+                                      600, 900, 1200, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
+  const bool hours = seconds >= 3600;
+  // h:mm:ss labels are longer: fewer of them.
+  const double most = intervals > 0 ? intervals : hours ? 4 : 6;
+  double step = 0;
+  for (double s : kSteps)
+    if (seconds / s <= most) {
+      step = s;
+      break;
+    }
+  if (step == 0)
+    for (step = 2 * 86400.0; seconds / step > most; step *= 2) {
+    }
+  TimeAxis axis;
+  // Room on both sides for half a mark: the end's symbol sits on the flight's last moment.
+  axis.start = -seconds * 0.02;
+  axis.end = seconds * 1.035;
+  for (int n = 0; n * step <= axis.end; ++n)
+    axis.ticks.emplace_back(n * step, duration(std::llround(n * step * 1000), hours));
+  return axis;
+}
+
+QString startFolder(QStandardPaths::StandardLocation folder) {
+  const QString wanted = QStandardPaths::writableLocation(folder);
+  if (!wanted.isEmpty() && QFileInfo(wanted).isDir()) return wanted;
+  return QDir::homePath();
+}
 
 std::vector<FlightEntry> readFlights(const FlightLog& log) {
   std::vector<FlightEntry> out;
@@ -269,16 +385,73 @@ class FlightCharts : public QWidget {
   }
 
   void show(const record::Debrief* d) {
+    debrief_ = d;
     for (int i = 0; i < record::kSeriesCount; ++i) {
       QChartView* view = views_[static_cast<size_t>(i)];
       QChart* old = view->chart();
-      view->setChart(makeChart(static_cast<Series>(i), d));
+      fits_[static_cast<size_t>(i)] = {};
+      refits_[static_cast<size_t>(i)] = 0;
+      view->setChart(makeChart(static_cast<Series>(i), d, {}));
       delete old;
     }
   }
 
  private:
-  QChart* makeChart(Series s, const record::Debrief* d) const {
+  // How many labels each axis has. The charts give each label an equal share
+  // of its axis and cut one that exceeds it ("12:00:..."): where they cut one,
+  // the chart is made again with fewer, and with as many as before once it has
+  // grown.
+  struct Fit {
+    int intervals = 0;  // the time axis's steps at most; 0: timeAxis's own choice
+    int ticks = 6;      // the value axis's labels at most
+    bool operator==(const Fit&) const = default;
+  };
+
+  void refit(Series s, QChart* chart, const QRectF& plot) {
+    const auto i = static_cast<size_t>(s);
+    QChartView* view = views_[i];
+    if (view->chart() != chart || plot.isEmpty()) return;
+    // A window resized by the player, not a chart made again, earns new rounds.
+    const QSizeF last = lastPlot_[i];
+    if (std::abs(plot.width() - last.width()) > last.width() * 0.15 ||
+        std::abs(plot.height() - last.height()) > last.height() * 0.15)
+      refits_[i] = 0;
+    lastPlot_[i] = plot.size();
+    Fit fit = fits_[i];
+    if (!(fit == Fit{}) && (plot.width() > fittedAt_[i].width() * 1.15 ||
+                            plot.height() > fittedAt_[i].height() * 1.15)) {
+      fit = {};  // room again: as many as at first
+    } else {
+      bool timeCut = false, valueCut = false;
+      for (QGraphicsItem* item : view->scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || !text->toPlainText().endsWith(QStringLiteral("...")))
+          continue;
+        const QPointF at = text->sceneBoundingRect().center();
+        if (at.x() < plot.left())
+          valueCut = true;  // beside the plot
+        else if (at.y() > plot.bottom())
+          timeCut = true;  // below it
+      }
+      if (!timeCut && !valueCut) return;
+      if (timeCut) {
+        auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+        fit.intervals = std::max(1, static_cast<int>(x ? x->count() : 2) - 2);
+      }
+      if (valueCut) {
+        auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+        fit.ticks = std::max(2, (y ? y->tickCount() : 3) - 1);
+      }
+      fittedAt_[i] = plot.size();
+    }
+    // A few rounds at most, whatever the charts do.
+    if (fit == fits_[i] || ++refits_[i] > 12) return;
+    fits_[i] = fit;
+    view->setChart(makeChart(s, debrief_, fit));
+    chart->deleteLater();
+  }
+
+  QChart* makeChart(Series s, const record::Debrief* d, Fit fit) {
     const double k = scale_;
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -293,14 +466,18 @@ class FlightCharts : public QWidget {
     chart->setTitleFont(uiFont(k, 13, true));
     chart->setTitleBrush(kTitle);
 
-    const double seconds = d ? std::max(1.0, d->summary.flownMs / 1000.0) : 60;
-    const bool minutes = seconds > 600;
-    const double unit = minutes ? 60 : 1;
-    auto* x = new QValueAxis;
-    x->setRange(0, seconds / unit);
-    x->setLabelFormat(minutes ? QStringLiteral("%.0f min") : QStringLiteral("%.0f s"));
+    // Game time since "Inicia", labelled as the cockpit's clock reads.
+    const TimeAxis time = timeAxis(d ? d->summary.flownMs / 1000.0 : 60, fit.intervals);
+    auto* x = new QCategoryAxis;
+    x->setRange(time.start, time.end);
+    x->setStartValue(time.start);
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (const auto& [at, label] : time.ticks) x->append(label, at);
+    QObject::connect(
+        chart, &QChart::plotAreaChanged, this,
+        [this, s, chart](const QRectF& plot) { refit(s, chart, plot); }, Qt::QueuedConnection);
     auto* y = new QValueAxis;
-    for (QValueAxis* axis : {x, y}) {
+    for (QValueAxis* axis : std::initializer_list<QValueAxis*>{x, y}) {
       axis->setLabelsFont(uiFont(k, 11));
       axis->setLabelsBrush(kAxisText);
       axis->setGridLinePen(QPen(kGrid, std::max(1.0, k)));
@@ -331,7 +508,7 @@ class FlightCharts : public QWidget {
           flush();
           continue;
         }
-        run.append(QPointF(p.seconds / unit, p.value));
+        run.append(QPointF(p.seconds, p.value));
         dataLo = std::min(dataLo, p.value);
         dataHi = std::max(dataHi, p.value);
       }
@@ -346,18 +523,22 @@ class FlightCharts : public QWidget {
     }
     if (lo > hi) lo = 0, hi = 1;
     if (hi - lo < 1e-9) hi = lo + 1;
-    y->setRange(lo, hi);
-    y->applyNiceNumbers();
+    // Round numbers, no more labels than fit.
+    for (int ticks = fit.ticks; ticks >= 2; --ticks) {
+      y->setRange(lo, hi);
+      y->setTickCount(ticks);
+      y->applyNiceNumbers();
+      if (y->tickCount() <= fit.ticks) break;
+    }
     // Whole numbers unless the range is small (the fuel's litres).
     y->setLabelFormat(y->max() - y->min() >= 20 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
-    if (d) addMarks(chart, x, y, *d, unit);
+    if (d) addMarks(chart, x, y, *d);
     return chart;
   }
 
   // Each mark a symbol on the time axis; the ejection, the anomaly and the
   // end also a dashed line across the chart.
-  void addMarks(QChart* chart, QValueAxis* x, QValueAxis* y, const record::Debrief& d,
-                double unit) const {
+  void addMarks(QChart* chart, QAbstractAxis* x, QValueAxis* y, const record::Debrief& d) const {
     const double k = scale_;
     const double bottom = y->min(), top = y->max();
     for (int kind = 0; kind < record::kMarkKindCount; ++kind) {
@@ -369,8 +550,9 @@ class FlightCharts : public QWidget {
       dots->setBorderColor(kScreen);
       for (const record::Mark& m : d.marks) {
         if (static_cast<int>(m.kind) != kind) continue;
-        const double t = m.seconds / unit;
-        dots->append(t, bottom + (top - bottom) * 0.04);
+        const double t = m.seconds;
+        // High enough above the axis that the symbol shows whole.
+        dots->append(t, bottom + (top - bottom) * 0.07);
         if (look.line) {
           auto* line = new QLineSeries;
           QColor c = look.colour;
@@ -390,7 +572,11 @@ class FlightCharts : public QWidget {
   }
 
   double scale_;
+  const record::Debrief* debrief_ = nullptr;
   std::array<QChartView*, record::kSeriesCount> views_{};
+  std::array<Fit, record::kSeriesCount> fits_{};
+  std::array<QSizeF, record::kSeriesCount> fittedAt_{}, lastPlot_{};
+  std::array<int, record::kSeriesCount> refits_{};
 };
 
 // --- The window ------------------------------------------------------------------
@@ -410,6 +596,12 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   pal.setColor(QPalette::HighlightedText, QColor(240, 255, 240));
   pal.setColor(QPalette::Button, QColor(58, 64, 72));
   pal.setColor(QPalette::ButtonText, kText);
+  // What cannot be used now reads so: grey on a face that sinks into the panel.
+  pal.setColor(QPalette::Disabled, QPalette::Button, QColor(44, 48, 55));
+  pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(96, 104, 100));
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(96, 104, 100));
+  pal.setColor(QPalette::Disabled, QPalette::Text, QColor(96, 104, 100));
+  pal.setColor(QPalette::Disabled, QPalette::Light, QColor(44, 48, 55));
   setPalette(pal);
   setAutoFillBackground(true);
   setFont(uiFont(k, 12));
@@ -440,9 +632,12 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   left->addWidget(list_, 1);
 
   auto* right = new QVBoxLayout;
+  // File names may hold anything, markup included: every text is shown as written.
   heading_ = new QLabel(this);
+  heading_->setTextFormat(Qt::PlainText);
   heading_->setFont(uiFont(k, 14, true));
   message_ = new QLabel(this);
+  message_->setTextFormat(Qt::PlainText);
   message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignCenter);
   message_->setFont(uiFont(k, 13));
@@ -453,15 +648,26 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
 
   auto* buttons = new QHBoxLayout;
   replay_ = new QPushButton(QStringLiteral("Reproduzir"), this);
+  replay_->setObjectName(QStringLiteral("replay"));
   exportCharts_ = new QPushButton(QStringLiteral("Exportar gráficos\u2026"), this);
+  exportCharts_->setObjectName(QStringLiteral("exportCharts"));
   exportRecording_ = new QPushButton(QStringLiteral("Exportar gravação\u2026"), this);
+  exportRecording_->setObjectName(QStringLiteral("exportRecording"));
   auto* close = new QPushButton(QStringLiteral("Fechar"), this);
+  close->setObjectName(QStringLiteral("close"));
   buttons->addWidget(replay_);
   buttons->addWidget(exportCharts_);
   buttons->addWidget(exportRecording_);
   buttons->addStretch(1);
   buttons->addWidget(close);
   right->addLayout(buttons);
+  replayNote_ = new QLabel(this);
+  replayNote_->setTextFormat(Qt::PlainText);
+  replayNote_->setWordWrap(true);
+  replayNote_->setFont(uiFont(k, 11));
+  replayNote_->setPalette(dim);
+  replayNote_->hide();
+  right->addWidget(replayNote_);
 
   auto* main = new QHBoxLayout(this);
   const int m = static_cast<int>(10 * k);
@@ -495,13 +701,13 @@ void DebriefWindow::reload(const QString& file) {
     if (!f.problem.isEmpty()) {
       item->setText(1, QFileInfo(f.file).fileName());
       item->setText(4, QStringLiteral("Ilegível"));
-      item->setToolTip(4, f.problem);
+      item->setToolTip(4, plainTip(f.problem));
       continue;
     }
     if (f.success()) item->setText(0, QStringLiteral("%1º").arg(++rank));
     item->setText(1, date(f.startedAtMs));
     item->setText(2, mode(f.hardMode));
-    item->setText(3, duration(f.summary.flownMs));
+    item->setText(3, flightTime(f.summary));
     item->setText(4, qs(record::endingText(f.summary.ending)));
     item->setText(5, speed(f.summary.finalSpeed));
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
@@ -548,12 +754,17 @@ QString DebriefWindow::message() const {
   return message_->text();
 }
 
+QString DebriefWindow::heading() const {
+  return heading_->text();
+}
+
 void DebriefWindow::showSelected() {
   debrief_.reset();
   const QString file = selectedFile();
   const auto entry = std::find_if(flights_.begin(), flights_.end(),
                                   [&](const FlightEntry& f) { return f.file == file; });
   QString why;
+  message_->setToolTip({});
   if (entry == flights_.end()) {
     why =
         QStringLiteral("Nenhum voo gravado ainda. Jogue uma partida: cada voo fica guardado aqui.");
@@ -564,18 +775,23 @@ void DebriefWindow::showSelected() {
   } else {
     heading_->setText(
         QStringLiteral("%1 \u00B7 %2 \u00B7 %3 de voo \u00B7 %4 \u00B7 %5")
-            .arg(date(entry->startedAtMs), mode(entry->hardMode), duration(entry->summary.flownMs),
+            .arg(date(entry->startedAtMs), mode(entry->hardMode), flightTime(entry->summary),
                  qs(record::endingText(entry->summary.ending)), speed(entry->summary.finalSpeed)));
     const record::LoadResult r = record::loadFile(QFile::encodeName(file).toStdString());
     if (const auto* e = std::get_if<record::LoadError>(&r)) {
       why = loadProblemText(file, *e);  // changed since the list was read
     } else {
-      auto d = record::computeDebrief(std::get<record::Recording>(r));
+      const record::Recording& rec = std::get<record::Recording>(r);
+      auto d = record::computeDebrief(rec);
       if (auto* failure = std::get_if<std::string>(&d)) {
-        record::Replay probe(std::get<record::Recording>(r));
+        // Where the game parted from its recording, for the player's words.
+        record::Replay probe(rec);
         probe.run();
-        why = replayProblemText(file, probe.failedAt());
-        message_->setToolTip(QString::fromStdString(*failure));
+        why = probe.failed() ? notReplayingText(rec, probe.failedAt())
+                             : QStringLiteral(
+                                   "Os gráficos deste voo não podem ser calculados: a gravação "
+                                   "vai além do que o Diário de bordo consegue refazer.");
+        message_->setToolTip(plainTip(QStringLiteral("Detalhe técnico: ") + qs(*failure)));
       } else {
         debrief_ = std::move(std::get<record::Debrief>(d));
       }
@@ -585,61 +801,145 @@ void DebriefWindow::showSelected() {
   message_->setVisible(!why.isEmpty());
   charts_->show(debrief());
   charts_->setVisible(debrief_.has_value());
-  replay_->setEnabled(debrief_.has_value());
   exportCharts_->setEnabled(debrief_.has_value());
   exportRecording_->setEnabled(entry != flights_.end() && entry->problem.isEmpty());
+  updateReplay();
+}
+
+void DebriefWindow::setGameInProgress(bool inProgress) {
+  if (gameInProgress_ == inProgress) return;
+  gameInProgress_ = inProgress;
+  updateReplay();
+}
+
+QString DebriefWindow::replayNote() const {
+  return replayNote_->isHidden() ? QString() : replayNote_->text();
+}
+
+void DebriefWindow::updateReplay() {
+  // A replay runs in windows of its own, the size and place of the game's: over a
+  // game in progress it would hide it while its clock runs on.
+  const QString busy = QStringLiteral(
+      "Há uma partida em andamento: \u201CReproduzir\u201D volta a funcionar quando ela "
+      "terminar.");
+  replay_->setEnabled(debrief_.has_value() && !gameInProgress_);
+  if (gameInProgress_)
+    replay_->setToolTip(busy);
+  else if (!debrief_)
+    replay_->setToolTip(QStringLiteral("Este voo não pode ser reproduzido."));
+  else
+    replay_->setToolTip(QStringLiteral("Reproduz o voo nas janelas do jogo."));
+  replayNote_->setText(gameInProgress_ && debrief_ ? busy : QString());
+  replayNote_->setHidden(replayNote_->text().isEmpty());
+}
+
+void DebriefWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
   if (!debrief_) {
-    *error = QStringLiteral("nenhum gráfico para exportar");
+    *error = QStringLiteral("não há gráficos deste voo");
     return false;
   }
-  const QPixmap picture = charts_->grab();
+  // The charts under the heading that names the flight, on the panel's colour.
+  const QPixmap charts = charts_->grab();
+  const double k = scale_;
+  const int margin = static_cast<int>(std::lround(12 * k));
+  const QFont font = uiFont(k, 14, true);
+  const QFontMetrics metrics(font);
+  const QString title = QStringLiteral("Velorim \u2014 Diário de bordo");
+  const QString text = heading();
+  const int line = metrics.height();
+  const int chartsWidth = static_cast<int>(std::lround(charts.deviceIndependentSize().width()));
+  const int chartsHeight = static_cast<int>(std::lround(charts.deviceIndependentSize().height()));
+  const int width =
+      std::max({chartsWidth, metrics.horizontalAdvance(title), metrics.horizontalAdvance(text)}) +
+      2 * margin;
+  const int top = margin + 2 * line + margin;
+  // At the charts' own resolution (twice on a doubled screen).
+  const qreal ratio = charts.devicePixelRatio();
+  QImage picture(QSize(width, top + chartsHeight + margin) * ratio, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(kPanel);
+  {
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(kDim);
+    p.drawText(QPoint(margin, margin + metrics.ascent()), title);
+    p.setPen(kTitle);
+    p.drawText(QPoint(margin, margin + line + metrics.ascent()), text);
+    p.drawPixmap(QRect(margin, top, chartsWidth, chartsHeight), charts);
+  }
   QByteArray png;
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
     *error = QStringLiteral("não foi possível compor a imagem");
     return false;
   }
-  return writeWhole(path, png, error);
+  QString why;
+  if (writeWhole(path, png, &why)) return true;
+  *error = writeProblem(why);
+  return false;
 }
 
 bool DebriefWindow::exportRecording(const QString& path, QString* error) const {
   QFile in(selectedFile());
   if (!in.open(QIODevice::ReadOnly)) {
-    *error = in.errorString();
+    *error = QStringLiteral("a gravação não pode ser lida (%1)").arg(in.errorString());
     return false;
   }
   const QByteArray bytes = in.read(static_cast<qint64>(record::kMaxFileBytes) + 1);
   if (in.error() != QFileDevice::NoError) {
-    *error = in.errorString();
+    *error = QStringLiteral("a gravação não pode ser lida (%1)").arg(in.errorString());
     return false;
   }
-  return writeWhole(path, bytes, error);
+  QString why;
+  if (writeWhole(path, bytes, &why)) return true;
+  *error = writeProblem(why);
+  return false;
+}
+
+QString DebriefWindow::askSavePath(const QString& title, QStandardPaths::StandardLocation folder,
+                                   const QString& name, const QString& filter) {
+  return QFileDialog::getSaveFileName(this, title, QDir(startFolder(folder)).filePath(name),
+                                      filter);
+}
+
+void DebriefWindow::showExportFailure(const QString& path, const QString& error) {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  GameMessageBox box(this, screen ? screen->availableGeometry() : QRect(), Scale{scale_});
+  box.setWindowTitle(windowTitle());
+  box.setIcon(QMessageBox::Warning);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QStringLiteral("Não foi possível gravar \u201C%1\u201D: %2.")
+                  .arg(QDir::toNativeSeparators(path), error));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
 }
 
 void DebriefWindow::askExportCharts() {
-  const QString base = QFileInfo(selectedFile()).completeBaseName();
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Exportar gráficos"),
-                                                    base + QStringLiteral(".png"),
-                                                    QStringLiteral("Imagem PNG (*.png)"));
+  const QString path =
+      askSavePath(QStringLiteral("Exportar gráficos"), QStandardPaths::PicturesLocation,
+                  QFileInfo(selectedFile()).completeBaseName() + QStringLiteral(".png"),
+                  QStringLiteral("Imagem PNG (*.png)"));
   if (path.isEmpty()) return;
   QString error;
-  if (!exportCharts(path, &error))
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Não foi possível gravar %1: %2").arg(path, error));
+  if (!exportCharts(path, &error)) showExportFailure(path, error);
 }
 
 void DebriefWindow::askExportRecording() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Exportar gravação"), QFileInfo(selectedFile()).fileName(),
-      QStringLiteral("Gravação de voo do Velorim (*.vlr)"));
+  const QString path = askSavePath(
+      QStringLiteral("Exportar gravação"), QStandardPaths::DocumentsLocation,
+      QFileInfo(selectedFile()).fileName(), QStringLiteral("Gravação de voo do Velorim (*.vlr)"));
   if (path.isEmpty()) return;
   QString error;
-  if (!exportRecording(path, &error))
-    QMessageBox::warning(this, windowTitle(),
-                         QStringLiteral("Não foi possível gravar %1: %2").arg(path, error));
+  if (!exportRecording(path, &error)) showExportFailure(path, error);
 }
 
 }  // namespace velorim::game

@@ -3,9 +3,11 @@
 // re-entries first, and the instruments of the chosen flight over game time,
 // computed by replaying its recording. From it a flight can be replayed in
 // the windows, its charts saved as a picture and its recording exported.
+#include <QStandardPaths>
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "debrief.h"
@@ -39,6 +41,24 @@ struct FlightEntry {
 // other flights newest first, then the files that cannot be read.
 std::vector<FlightEntry> readFlights(const FlightLog& log);
 
+// A flight's "Tempo": the mission clock the cockpit showed at its end, m:ss
+// (h:mm:ss from an hour); the game time flown for recordings that lack it.
+QString flightTime(const record::Summary& summary);
+
+// The charts' time axis for a flight of `seconds`: labels in m:ss at round
+// steps (h:mm:ss when the flight reaches an hour), at most `intervals` steps
+// over the flight (0: a handful, fewer for the longer labels), and room past
+// the end so that its mark shows whole.
+struct TimeAxis {
+  double start = 0, end = 1;                      // seconds
+  std::vector<std::pair<double, QString>> ticks;  // from 0, every step up to `end`
+};
+TimeAxis timeAxis(double seconds, int intervals = 0);
+
+// Where a file dialog of the debrief starts: the player's `folder` (Pictures,
+// Documents) if it exists, or else the home folder.
+QString startFolder(QStandardPaths::StandardLocation folder);
+
 class DebriefWindow : public QWidget {
   Q_OBJECT
  public:
@@ -58,17 +78,35 @@ class DebriefWindow : public QWidget {
   const record::Debrief* debrief() const { return debrief_ ? &*debrief_ : nullptr; }
   QString message() const;
 
-  // The charts as a PNG picture, and the recording as it is; written atomically.
+  // The charts as a PNG picture under a heading that names the flight (date,
+  // mode, time, ending, final speed), and the recording as it is; written
+  // atomically. False with `error` saying why, in the game's language.
   bool exportCharts(const QString& path, QString* error) const;
   bool exportRecording(const QString& path, QString* error) const;
+  // The heading the window and the exported picture show for the flight.
+  QString heading() const;
+
+  // While a game is in progress a replay would open over it: "Reproduzir"
+  // waits, and the window says so.
+  void setGameInProgress(bool inProgress);
+  bool gameInProgress() const { return gameInProgress_; }
+  QString replayNote() const;
 
  signals:
   void replayRequested(const QString& file);
+
+ protected:
+  // Esc closes the window, as it closes the game's boxes.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showSelected();
   void askExportCharts();
   void askExportRecording();
+  QString askSavePath(const QString& title, QStandardPaths::StandardLocation folder,
+                      const QString& name, const QString& filter);
+  void showExportFailure(const QString& path, const QString& error);
+  void updateReplay();
 
   FlightLog& log_;
   double scale_;
@@ -81,6 +119,8 @@ class DebriefWindow : public QWidget {
   QPushButton* replay_;
   QPushButton* exportCharts_;
   QPushButton* exportRecording_;
+  QLabel* replayNote_;
+  bool gameInProgress_ = false;
 };
 
 }  // namespace velorim::game
