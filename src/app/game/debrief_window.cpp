@@ -907,8 +907,20 @@ bool DebriefWindow::exportRecording(const QString& path, QString* error) const {
 
 QString DebriefWindow::askSavePath(const QString& title, QStandardPaths::StandardLocation folder,
                                    const QString& name, const QString& filter) {
-  return QFileDialog::getSaveFileName(this, title, QDir(startFolder(folder)).filePath(name),
-                                      filter);
+  QFileDialog dialog(this, title, startFolder(folder), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.selectFile(name);
+  // The toolkit's own dialog grows its margins and scroll bars with the game's scale:
+  // its words grow too, never below the desktop's size.
+  const double k = std::max(1.0, scale_);
+  dialog.setFont(uiFont(k, 12));
+  // The toolkit's own size for it, grown alike; within the desktop.
+  QSize size = QSize(640, 430) * k;
+  if (const QScreen* screen = this->screen())
+    size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+  dialog.resize(size);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
 }
 
 void DebriefWindow::showExportFailure(const QString& path, const QString& error) {
