@@ -6,14 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "printable.h"
+
 namespace velorim::sim {
 
-// Every byte of a character that is not printable UTF-8 (control
-// characters, C1 controls, line and paragraph separators, direction
-// overrides, invalid sequences) as \xNN, \t \r \n by name. With `literal`,
-// double quotes and backslashes are escaped too, so the result reads back as
-// the inside of a string literal.
-std::string escapeText(std::string_view text, bool literal = false);
+// The same escaping as the recordings' messages use (printable.h).
+using record::escapeText;
 
 // The first `maxChars` characters of a UTF-8 text, with "…" when it was longer.
 std::string cutText(std::string_view text, size_t maxChars);
