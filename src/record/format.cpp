@@ -1,13 +1,15 @@
 #include "format.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <stdexcept>
 
@@ -24,6 +26,7 @@ constexpr size_t kMaxLinkText = 4096;
 constexpr size_t kMaxName = 64;
 constexpr size_t kMaxVariableText = 65536;
 constexpr int32_t kMaxIndex = 32767;
+constexpr uint64_t kDayMs = 86'400'000;
 
 uint32_t crc32Of(std::string_view bytes) {
   uLong crc = crc32(0L, Z_NULL, 0);
@@ -88,6 +91,17 @@ class Writer {
 struct Malformed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// Well formed, but more than any program of the game takes on.
+struct Beyond {
+  Limit limit;
+  uint64_t has, max;
+};
+
+void checkFlightMs(int64_t ms) {
+  if (ms > kMaxFlightMs)
+    throw Beyond{Limit::FlightMs, static_cast<uint64_t>(ms), static_cast<uint64_t>(kMaxFlightMs)};
+}
 
 class Reader {
  public:
@@ -266,6 +280,7 @@ Recording readBody(Reader& r, unsigned version) {
   if (ending >= kEndingCount) throw Malformed("an unknown ending");
   rec.summary.ending = static_cast<Ending>(ending);
   rec.summary.flownMs = checkedTime(0, r.svarint("the summary"), "the summary");
+  checkFlightMs(rec.summary.flownMs);
   rec.summary.finalSpeed = r.f64("the summary");
   if (version >= 2) {
     const int64_t clock = r.svarint("the summary");
@@ -275,8 +290,10 @@ Recording readBody(Reader& r, unsigned version) {
   }
 
   const size_t n = r.count(1, "inputs");
+  if (n > kMaxInputs) throw Beyond{Limit::Inputs, n, kMaxInputs};
   rec.inputs.reserve(n);
   int64_t time = rec.startClock;
+  size_t boxes = 0;
   for (size_t i = 0; i < n; ++i) {
     const uint64_t head = r.varint("an input");
     Input in;
@@ -284,6 +301,9 @@ Recording readBody(Reader& r, unsigned version) {
     if (kind >= kInputKindCount) throw Malformed("an unknown kind of input");
     in.kind = static_cast<InputKind>(kind);
     time = in.time = checkedTime(time, unzigzag(head >> 3), "an input");
+    checkFlightMs(time - rec.startClock);
+    if (in.kind == InputKind::BoxClosed && ++boxes > kMaxBoxes)
+      throw Beyond{Limit::Boxes, boxes, kMaxBoxes};
     if (in.kind == InputKind::Event) {
       in.arg = static_cast<int32_t>(rec.events.size());
       rec.events.push_back(readEvent(r, version));
@@ -332,6 +352,22 @@ std::string LoadError::english() const {
       return "corrupted (its checksum does not match its contents)";
     case Problem::Malformed:
       return "corrupted (" + detail + ")";
+    case Problem::TooLong:
+      switch (limit) {
+        case Limit::Inputs:
+          return "too long to replay (" + plural(size, "input", "inputs") + "; at most " +
+                 std::to_string(expected) + ")";
+        case Limit::Boxes:
+          return "too long to replay (" + plural(size, "box", "boxes") + "; at most " +
+                 std::to_string(expected) + ")";
+        case Limit::FlightMs: {
+          char days[64];
+          std::snprintf(days, sizeof days, "%.1f days of game time; at most %lld",
+                        static_cast<double>(size) / kDayMs,
+                        static_cast<long long>(expected / kDayMs));
+          return "too long to replay (" + std::string(days) + ")";
+        }
+      }
   }
   return detail;
 }
@@ -412,39 +448,85 @@ LoadResult decode(std::string_view bytes) {
     e.problem = Problem::Malformed;
     e.detail = m.what();
     return e;
+  } catch (const Beyond& b) {
+    e.problem = Problem::TooLong;
+    e.limit = b.limit;
+    e.size = b.has;
+    e.expected = b.max;
+    return e;
   }
 }
 
 LoadResult loadFile(const std::string& path) {
   LoadError e;
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  if (ec) {
+  const auto cannotRead = [&e](int error) {
     e.problem = Problem::CannotRead;
-    e.detail = ec.message();
+    e.detail = std::strerror(error ? error : EIO);
     return e;
+  };
+  // Without waiting for a writer (a pipe), and every check on the file as
+  // opened: what is read is what was looked at.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    const int error = errno;
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return failed(e, Problem::NotAFile);
+    return cannotRead(error);
   }
-  if (!fs::is_regular_file(status)) return failed(e, Problem::NotAFile);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    e.problem = Problem::CannotRead;
-    e.detail = std::strerror(errno ? errno : EIO);
-    return e;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return cannotRead(errno);
+  if (!S_ISREG(st.st_mode)) return failed(e, Problem::NotAFile);
+  const auto size = static_cast<uint64_t>(st.st_size);
+  if (size > kMaxFileBytes) {
+    e.size = size;
+    return failed(e, Problem::TooLarge);
   }
   // Never more than the limit and a byte: a file that grows meanwhile is still refused.
-  std::string bytes;
-  char buf[65536];
-  while (in && bytes.size() <= kMaxFileBytes) {
-    in.read(buf, sizeof buf);
-    bytes.append(buf, static_cast<size_t>(in.gcount()));
+  std::string bytes(static_cast<size_t>(size) + 1, '\0');
+  size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (got > kMaxFileBytes) break;
+      bytes.resize(std::min<size_t>(got * 2, kMaxFileBytes + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return cannotRead(errno);
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
   }
-  if (in.bad()) {
-    e.problem = Problem::CannotRead;
-    e.detail = std::strerror(errno ? errno : EIO);
-    return e;
+  if (got > kMaxFileBytes) {
+    e.size = got;
+    return failed(e, Problem::TooLarge);
   }
+  bytes.resize(got);
   return decode(bytes);
+}
+
+std::optional<LoadError> beyondLimits(const Recording& r) {
+  LoadError e;
+  e.problem = Problem::TooLong;
+  const auto beyond = [&e](Limit limit, uint64_t has, uint64_t max) {
+    e.limit = limit;
+    e.size = has;
+    e.expected = max;
+    return e;
+  };
+  if (r.inputs.size() > kMaxInputs) return beyond(Limit::Inputs, r.inputs.size(), kMaxInputs);
+  const auto boxes =
+      static_cast<size_t>(std::count_if(r.inputs.begin(), r.inputs.end(), [](const Input& in) {
+        return in.kind == InputKind::BoxClosed;
+      }));
+  if (boxes > kMaxBoxes) return beyond(Limit::Boxes, boxes, kMaxBoxes);
+  const int64_t flown = std::max(r.summary.flownMs, r.endClock() - r.startClock);
+  if (flown > kMaxFlightMs)
+    return beyond(Limit::FlightMs, static_cast<uint64_t>(flown),
+                  static_cast<uint64_t>(kMaxFlightMs));
+  return std::nullopt;
 }
 
 }  // namespace velorim::record

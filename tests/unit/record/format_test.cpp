@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 
+#include "crafted.h"
 #include "format.h"
 #include "recorded_game.h"
 #include "replay.h"
@@ -33,15 +35,14 @@ Recording sampleGame() {
   return run.games.at(0).recording;
 }
 
-// A file's length and checksum made right again after an edit, as a crafted
-// file would have them.
-std::string reseal(std::string bytes) {
-  const uint32_t total = static_cast<uint32_t>(bytes.size());
-  for (int i = 0; i < 4; ++i) bytes[10 + i] = static_cast<char>(total >> (8 * i));
-  const uLong crc =
-      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size() - 4));
-  for (int i = 0; i < 4; ++i) bytes[bytes.size() - 4 + i] = static_cast<char>(crc >> (8 * i));
-  return bytes;
+// Bytes this process has read so far (the kernel's count, /proc/self/io).
+uint64_t bytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  uint64_t value = 0;
+  while (io >> key >> value)
+    if (key == "rchar:") return value;
+  return 0;
 }
 
 LoadError errorOf(const LoadResult& r) {
@@ -200,6 +201,57 @@ TEST(RecordingFile, RefusesACraftedBodyWithARightChecksum) {
             std::string::npos);
 }
 
+// Well formed, but more than a game keeps: the limits that keep every program
+// reading a recording within a few hundred MiB, each named, and each limit
+// itself still read.
+TEST(RecordingFile, RefusesWhatIsBeyondAGamesLimitsAndSaysWhich) {
+  const Recording inicia = iniciaOnly();
+  const auto withBoxes = [&](size_t n) {
+    Recording r = inicia;
+    for (size_t i = 0; i < n; ++i) {
+      r.inputs.push_back(
+          Input{r.startClock, InputKind::Event, static_cast<int32_t>(r.events.size())});
+      r.events.push_back(RecordedEvent::from(Event::help()));
+      r.inputs.push_back(Input{r.startClock, InputKind::BoxClosed, 0});
+    }
+    return r;
+  };
+  Recording flown = inicia;
+  flown.summary.flownMs = kMaxFlightMs + 1;
+  const struct {
+    const char* what;
+    Recording r;
+    std::optional<Limit> limit;  // none: within the limits
+    std::string says;
+  } cases[] = {
+      {"as many inputs as a game keeps", iniciaThenIdleWakes(kMaxInputs - 1), std::nullopt, ""},
+      {"an input more", iniciaThenIdleWakes(kMaxInputs), Limit::Inputs,
+       "too long to replay (1000001 inputs; at most 1000000)"},
+      {"as many boxes as a game keeps", withBoxes(kMaxBoxes), std::nullopt, ""},
+      {"a box more", withBoxes(kMaxBoxes + 1), Limit::Boxes, "(10001 boxes; at most 10000)"},
+      {"an input 30 days on", iniciaThenWake(kMaxFlightMs), std::nullopt, ""},
+      {"an input 2^42 ms on", iniciaThenWake(kMaxClock), Limit::FlightMs,
+       "too long to replay (50903.3 days of game time; at most 30)"},
+      {"a summary past 30 days", flown, Limit::FlightMs, "days of game time"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LoadResult loaded = decode(encode(c.r));
+    const std::optional<LoadError> beyond = beyondLimits(c.r);
+    if (!c.limit) {
+      EXPECT_TRUE(std::holds_alternative<Recording>(loaded)) << errorOf(loaded).english();
+      EXPECT_FALSE(beyond);
+      continue;
+    }
+    const LoadError e = errorOf(loaded);
+    EXPECT_EQ(e.problem, Problem::TooLong);
+    EXPECT_EQ(e.limit, *c.limit);
+    EXPECT_NE(e.english().find(c.says), std::string::npos) << e.english();
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->english(), e.english());
+  }
+}
+
 // A recording kept by the game before the help and the mission clock were
 // recorded still reads, with its clock unknown, and replays to its summary.
 TEST(RecordingFile, AFormatOneRecordingStillReadsAndReplays) {
@@ -262,15 +314,20 @@ TEST_F(RecordingFiles, LoadsAFileAndRefusesWhatIsNoFileUnread) {
   // A pipe nobody writes to would hang a reader that opened it.
   ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
   EXPECT_EQ(errorOf(loadFile(path("pipe"))).problem, Problem::NotAFile);
-  // A huge file is refused after reading no more than the limit.
-  {
-    std::ofstream big(path("big.vlr"), std::ios::binary);
-    big << good.substr(0, 8);
+  // A huge file is refused unread, by its size, and the message gives that size.
+  for (const uint64_t size : {kMaxFileBytes + 1, uint64_t{2} << 30}) {
+    {
+      std::ofstream big(path("big.vlr"), std::ios::binary);
+      big << good.substr(0, 8);
+    }
+    std::filesystem::resize_file(path("big.vlr"), size);
+    const uint64_t readBefore = bytesRead();
+    const LoadError e = errorOf(loadFile(path("big.vlr")));
+    EXPECT_LT(bytesRead() - readBefore, 65536u) << size;
+    EXPECT_EQ(e.problem, Problem::TooLarge);
+    EXPECT_EQ(e.english(),
+              "too large for a recording (" + std::to_string(size) + " bytes; at most 32 MiB)");
   }
-  std::filesystem::resize_file(path("big.vlr"), kMaxFileBytes + 1);
-  const LoadError e = errorOf(loadFile(path("big.vlr")));
-  EXPECT_EQ(e.problem, Problem::TooLarge);
-  EXPECT_NE(e.english().find("at most 32 MiB"), std::string::npos);
 }
 
 }  // namespace
