@@ -55,24 +55,30 @@ int64_t FlightRecorder::now() const {
   return program_->clock.now();
 }
 
-void FlightRecorder::add(InputKind kind, int32_t arg) {
+void FlightRecorder::add(InputKind kind, int32_t arg, const RecordedEvent* event) {
   if (overflow_) return;
-  if (inputLimit_ && current_->inputs.size() >= inputLimit_) {
+  if (inputLimit_ && inputs_ >= inputLimit_) {
     // Too long to keep: the game goes on unrecorded.
     overflow_ = true;
     std::vector<Input>().swap(current_->inputs);
     std::vector<RecordedEvent>().swap(current_->events);
     return;
   }
-  current_->inputs.push_back(Input{now(), kind, arg});
+  ++inputs_;
+  const Input in{now(), kind, arg};
+  if (sink_) {
+    sink_(in, event);
+    return;
+  }
+  current_->inputs.push_back(in);
+  if (event) current_->events.push_back(*event);
 }
 
 void FlightRecorder::eventAccepted(const Event& event) {
   handling_ = RecordedEvent::from(event);
   handlingAt_ = now();
   if (!current_) return;
-  add(InputKind::Event, static_cast<int32_t>(current_->events.size()));
-  if (!overflow_) current_->events.push_back(*handling_);
+  add(InputKind::Event, static_cast<int32_t>(current_->events.size()), &*handling_);
 }
 
 void FlightRecorder::ticksDue() {
@@ -102,11 +108,11 @@ void FlightRecorder::cockpitOpening(bool hardMode) {
   r.randomState = seeded->saveState();
   r.startClock = now();
   r.vars = program_->vars;
-  r.inputs.push_back(Input{now(), InputKind::Event, 0});
-  r.events.push_back(*handling_);
   current_ = std::move(r);
   ended_ = overflow_ = false;
+  inputs_ = 0;
   ending_.reset();
+  add(InputKind::Event, 0, &*handling_);
   if (started_) started_();
 }
 

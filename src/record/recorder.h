@@ -58,6 +58,11 @@ class FlightRecorder final : public Platform, public InputObserver {
   void setInputLimit(size_t limit) { inputLimit_ = limit; }
   size_t dropped() const { return dropped_; }
   void onDropped(std::function<void()> f) { droppedCall_ = std::move(f); }
+  // Hands each input to `sink` as the game makes it (an event's details with
+  // it) instead of keeping it: the recording finished then has no inputs. A
+  // replay checks a long game this way without a second copy of it.
+  using InputSink = std::function<void(const Input&, const RecordedEvent*)>;
+  void streamInputs(InputSink sink) { sink_ = std::move(sink); }
 
   // A game is being recorded.
   bool recording() const { return current_.has_value(); }
@@ -81,7 +86,7 @@ class FlightRecorder final : public Platform, public InputObserver {
   void settled() override;
 
  private:
-  void add(InputKind kind, int32_t arg = 0);
+  void add(InputKind kind, int32_t arg = 0, const RecordedEvent* event = nullptr);
   void end(Ending ending);
   int64_t now() const;
 
@@ -93,6 +98,8 @@ class FlightRecorder final : public Platform, public InputObserver {
   WallClock wallClock_;
   size_t inputLimit_ = 0;  // 0: no limit
   size_t dropped_ = 0;
+  InputSink sink_;
+  size_t inputs_ = 0;  // of the game being recorded, kept or streamed
 
   std::optional<RecordedEvent> handling_;  // the event being routed, if any
   int64_t handlingAt_ = 0;

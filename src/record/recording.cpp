@@ -97,14 +97,18 @@ Event RecordedEvent::event() const {
 }
 
 bool sameGame(const Recording& a, const Recording& b) {
+  return sameStart(a, b) && firstDifference(a, b) == a.inputs.size() &&
+         a.inputs.size() == b.inputs.size();
+}
+
+bool sameStart(const Recording& a, const Recording& b) {
   return a.config.decimalSeparator == b.config.decimalSeparator &&
          a.config.links == b.config.links && sameBits(a.screen.width, b.screen.width) &&
          sameBits(a.screen.height, b.screen.height) && a.hardMode == b.hardMode &&
          a.randomState == b.randomState && a.startClock == b.startClock &&
          sameVars(a.vars, b.vars) && a.summary.ending == b.summary.ending &&
          a.summary.flownMs == b.summary.flownMs &&
-         sameBits(a.summary.finalSpeed, b.summary.finalSpeed) && a.summary == b.summary &&
-         firstDifference(a, b) == a.inputs.size() && a.inputs.size() == b.inputs.size();
+         sameBits(a.summary.finalSpeed, b.summary.finalSpeed) && a.summary == b.summary;
 }
 
 size_t firstDifference(const Recording& a, const Recording& b, size_t from) {

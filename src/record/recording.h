@@ -108,6 +108,8 @@ struct Recording {
 // The same game: settings, starting state and inputs (the date and the
 // version that wrote it aside).
 bool sameGame(const Recording& a, const Recording& b);
+// The same settings, starting state and summary, whatever the inputs.
+bool sameStart(const Recording& a, const Recording& b);
 // Index of the first input from `from` on where two recordings part
 // (inputs.size() of the shorter when one is the start of the other).
 size_t firstDifference(const Recording& a, const Recording& b, size_t from = 0);

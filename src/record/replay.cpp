@@ -106,6 +106,8 @@ void Replay::attach(Program& program) {
   program_ = &program;
   again_.attach(program);
   again_.onFinished([this](Recording&& r) { replayed_ = std::move(r); });
+  // Each input the game makes again is checked as it comes, and not kept.
+  again_.streamInputs([this](const Input& in, const RecordedEvent* e) { check(in, e); });
   again_.setWallClock([this] { return rec_.startedAtMs; });
   auto* seeded = dynamic_cast<SeededRandom*>(&program.random.source());
   if (!seeded) return fail("the program has no seeded generator to restore");
@@ -161,26 +163,39 @@ bool Replay::run() {
   return !failed();
 }
 
-// The game played so far, as recorded again, must be the recording's start.
+// The game makes each input again, the same and at the same time, as the
+// replay applies it.
+void Replay::check(const Input& in, const RecordedEvent* event) {
+  if (failed()) return;
+  const auto& inputs = rec_.inputs;
+  if (checked_ >= inputs.size()) {
+    fail("the game goes on after " + describe(rec_, inputs.size() - 1));
+    return;
+  }
+  const Input& want = inputs[checked_];
+  bool same = in.time == want.time && in.kind == want.kind;
+  if (same && in.kind == InputKind::Event)
+    same = event && *event == rec_.events[static_cast<size_t>(want.arg)];
+  else if (same)
+    same = in.arg == want.arg;
+  if (!same) {
+    fail("the game parts from the recording at " + describe(rec_, checked_));
+    return;
+  }
+  ++checked_;
+}
+
+// After a step, every input applied so far was made again: one the game did
+// not make (a wake with nothing due) parts from the recording.
 void Replay::checkSoFar() {
   if (failed()) return;
-  const Recording* again = replayed_ ? &*replayed_ : again_.current();
-  if (!again) {
+  if (checked_ == 0) {
     fail("the game does not start at " + describe(rec_, 0));
     return;
   }
-  const size_t n = again->inputs.size();
-  if (n > rec_.inputs.size()) {
-    fail("the game goes on after " + describe(rec_, rec_.inputs.size() - 1));
+  if (checked_ < cursor_) {
+    fail("the game parts from the recording at " + describe(rec_, checked_));
     return;
-  }
-  if (n > checked_) {
-    const size_t first = firstDifference(rec_, *again, checked_);
-    if (first < n) {
-      fail("the game parts from the recording at " + describe(rec_, first));
-      return;
-    }
-    checked_ = n;
   }
   if (replayed_ && cursor_ < rec_.inputs.size())
     fail("the game ends at " + describe(rec_, cursor_ - 1) + ", before the recording does");
@@ -205,7 +220,8 @@ void Replay::finish() {
          std::to_string(rec_.summary.flownMs) + " ms");
     return;
   }
-  if (!sameGame(rec_, *replayed_)) fail("the replayed game starts from another state");
+  // The inputs were checked one by one as they came.
+  if (!sameStart(rec_, *replayed_)) fail("the replayed game starts from another state");
 }
 
 }  // namespace velorim::record

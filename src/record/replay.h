@@ -4,8 +4,9 @@
 // every box at once; the desktop game hands it a platform that shows them.
 //
 // A replay checks itself as it goes: it records the game it plays with the
-// flight recorder, and the first input where that recording and the original
-// part is reported as a failure ("does not replay").
+// flight recorder, input by input, and the first input where that recording
+// and the original part is reported as a failure ("does not replay"). The
+// inputs made again are compared as they come and not kept.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -71,6 +72,7 @@ class Replay {
  private:
   class Answers;
   void fail(std::string why);
+  void check(const Input& in, const RecordedEvent* event);
   void checkSoFar();
   void finish();
 

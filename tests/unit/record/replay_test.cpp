@@ -106,7 +106,8 @@ const Strategy kStrategies[] = {
        r.wait(3000, j);
        r.press(kSpace, 2);
        r.program().quit();
-     }},    {"help in flight",
+     }},
+    {"help in flight",
      [](RecordedRun& r, int j) {
        eject(r);
        r.wait(3000, j);
@@ -307,6 +308,41 @@ TEST(Replay, CatchesARecordingThatDoesNotMatchItsGame) {
     EXPECT_FALSE(replay.run()) << e.what;
     EXPECT_NE(replay.failure().find(e.says), std::string::npos)
         << e.what << ": " << replay.failure();
+  }
+}
+
+// A recording cut short with the cockpit open is checked to its last input:
+// what the game never made (a wake with nothing due, a quit of a program
+// still running the replay) parts from it, however many of them follow.
+TEST(Replay, AnUnfinishedRecordingIsCheckedToItsLastInput) {
+  RecordedRun run(4);
+  eject(run);
+  run.wait(5000);
+  ASSERT_TRUE(run.recorder().current());
+  const Recording unfinished = *run.recorder().current();
+  ASSERT_EQ(unfinished.summary.ending, Ending::InProgress);
+  {
+    Replay replay(unfinished);
+    ASSERT_TRUE(replay.run()) << replay.failure();
+  }
+  const int64_t last = unfinished.inputs.back().time;
+  const struct {
+    const char* what;
+    std::vector<Input> tail;
+  } tails[] = {
+      {"a wake at the last input's time", {{last, InputKind::Wake, 0}}},
+      {"a wake a millisecond on", {{last + 1, InputKind::Wake, 0}}},
+      {"a thousand idle wakes", std::vector<Input>(1000, Input{last, InputKind::Wake, 0})},
+  };
+  for (const auto& t : tails) {
+    Recording r = unfinished;
+    r.inputs.insert(r.inputs.end(), t.tail.begin(), t.tail.end());
+    Replay replay(r);
+    EXPECT_FALSE(replay.run()) << t.what;
+    EXPECT_NE(replay.failure().find("parts from the recording at input " +
+                                    std::to_string(unfinished.inputs.size() + 1)),
+              std::string::npos)
+        << t.what << ": " << replay.failure();
   }
 }
 
