@@ -100,16 +100,41 @@ DebriefBuilder::DebriefBuilder(Replay& replay)
   out_.hardMode = replay.recording().hardMode;
   out_.startedAtMs = replay.recording().startedAtMs;
   // A death's box comes before the cockpit closes: its moment is the last reading.
-  replay_.onBox = [this] { sampler_->sample(replay_.program().clock.now()); };
+  replay_.onBox = [this] { read(replay_.program().clock.now()); };
 }
 
 DebriefBuilder::~DebriefBuilder() {
   replay_.onBox = nullptr;
 }
 
+void DebriefBuilder::read(int64_t clock) {
+  sampler_->sample(clock);
+  if (out_.series[0].size() < kMaxPoints) return;
+  // Full: every other reading goes (the last stays), and they come half as often.
+  for (auto& s : out_.series) {
+    size_t kept = 0;
+    for (size_t i = 0; i < s.size(); i += 2) s[kept++] = s[i];
+    if (s.size() % 2 == 0) s[kept++] = s.back();
+    s.resize(kept);
+  }
+  step_ *= 2;
+}
+
+void DebriefBuilder::mark(MarkKind kind, double seconds) {
+  if (out_.marks.size() + 1 < kMaxMarks) out_.marks.push_back(Mark{kind, seconds});
+}
+
 void DebriefBuilder::beforeStep() {
   const int64_t t = replay_.nextTime();
-  for (; nextSample_ < t; nextSample_ += 1000) sampler_->sample(nextSample_);
+  if (nextSample_ < t) {
+    // The game stands still until the input at t: the stretch's first and last
+    // readings say all of it, however long it is.
+    const int64_t step = step_;
+    const int64_t last = nextSample_ + (t - 1 - nextSample_) / step * step;
+    read(nextSample_);
+    if (last > nextSample_) read(last);
+    nextSample_ = last + step;
+  }
   earthLost_ = replay_.program().vars.EarthLost;
   meteor_ = replay_.program().vars.MeteorState;
 }
@@ -127,14 +152,14 @@ void DebriefBuilder::afterStep() {
   if (earthLost_ != 3 && p.vars.EarthLost == 3) marks.push_back(MarkKind::Anomaly);
   if (meteor_ == 5 && p.vars.MeteorState == 3) marks.push_back(MarkKind::Meteor);
   if (marks.empty()) return;
-  sampler_->sample(p.clock.now());
-  for (MarkKind k : marks) out_.marks.push_back(Mark{k, now});
+  read(p.clock.now());
+  for (MarkKind k : marks) mark(k, now);
 }
 
 std::variant<Debrief, std::string> DebriefBuilder::finish() {
   if (replay_.failed()) return replay_.failure();
   if (!replay_.done()) return std::string("the replay has not ended");
-  sampler_->sample(replay_.recording().endClock());
+  read(replay_.recording().endClock());
   out_.summary = replay_.outcome();
   out_.marks.push_back(Mark{MarkKind::Ending, static_cast<double>(out_.summary.flownMs) / 1000.0});
   return std::move(out_);

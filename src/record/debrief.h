@@ -1,8 +1,13 @@
 #pragma once
 // The debrief of a recorded game: the instruments over game time and the
 // moments that mattered, computed by replaying the recording headless (a
-// recording holds no samples). Sampled once a game second and at every mark.
+// recording holds no samples). Read once a game second and at every mark; in
+// a replay nothing changes between two inputs, so a quiet stretch is read at
+// its first and its last second only. Its size is bounded whatever the
+// flight: past kMaxPoints readings a series keeps every other one and reads
+// half as often from then on, and past kMaxMarks marks only the end is added.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +57,9 @@ struct Mark {
   double seconds;
 };
 
+inline constexpr size_t kMaxPoints = size_t{1} << 15;
+inline constexpr size_t kMaxMarks = size_t{1} << 14;
+
 struct Debrief {
   std::array<std::vector<Point>, kSeriesCount> series;
   std::vector<Mark> marks;  // in time order
@@ -71,15 +79,20 @@ class DebriefBuilder {
   ~DebriefBuilder();
   void beforeStep();
   void afterStep();
+  // The game time between two regular readings, ms (1000 until the series thin out).
+  int64_t readingStep() const { return step_; }
   // Once the replay is done: the debrief, or why the recording does not replay.
   std::variant<Debrief, std::string> finish();
 
  private:
   class Sampler;
+  void read(int64_t clock);
+  void mark(MarkKind kind, double seconds);
   Replay& replay_;
   Debrief out_;
   std::unique_ptr<Sampler> sampler_;
   int64_t nextSample_;
+  int64_t step_ = 1000;
   size_t sounds_ = 0;
   double earthLost_ = 0, meteor_ = 0;
 };

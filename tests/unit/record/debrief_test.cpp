@@ -1,14 +1,18 @@
 // The debrief: instruments read once a game second from "Inicia" to the end,
 // the moments that mattered marked where they happened, the last readings
-// those of the moment the game ended.
+// those of the moment the game ended; whatever the recording, a debrief of
+// bounded size, read where the game can change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "bounded_child.h"
+#include "crafted.h"
 #include "debrief.h"
 #include "recorded_game.h"
+#include "replay.h"
 
 namespace velorim::record::testing {
 namespace {
@@ -131,6 +135,66 @@ TEST(Debrief, ARecordingThatDoesNotReplayHasNoDebrief) {
   ASSERT_TRUE(std::holds_alternative<std::string>(result));
   EXPECT_NE(std::get<std::string>(result).find("input 2"), std::string::npos)
       << std::get<std::string>(result);
+}
+
+// Between two inputs a replayed game stands still: a wake long after "Inicia"
+// is one quiet stretch, read at its first and last seconds, not at each of the
+// millions between (a crafted file's one wake 2^42 ms on took the game to
+// gigabytes). The work runs in a child under a memory limit.
+TEST(Debrief, AQuietStretchIsReadAtItsEdgesAlone) {
+  const struct {
+    const char* what;
+    int64_t wakeMs;
+  } cases[] = {{"a wake 10^9 ms on", 1'000'000'000}, {"a wake 2^42 ms on", kMaxClock}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Recording r = iniciaThenWake(c.wakeMs);
+    const ChildRun run = inChild([&] {
+      auto result = computeDebrief(r);
+      if (!std::holds_alternative<Debrief>(result)) return false;
+      const Debrief& d = std::get<Debrief>(result);
+      const double end = static_cast<double>(c.wakeMs) / 1000.0;
+      for (const auto& points : d.series) {
+        // The start, the stretch's last second, and the wake itself.
+        if (points.size() > 4 || points.front().seconds != 0 || points.back().seconds != end)
+          return false;
+        if (points[points.size() - 2].seconds != std::floor(end - 0.001)) return false;
+      }
+      return true;
+    });
+    EXPECT_EQ(run.status, 0);
+    if (kMemoryMeasured) {
+      EXPECT_LT(run.peakKb, 256 * 1024);
+    }
+  }
+}
+
+// However long the flight, a series holds at most kMaxPoints readings: past
+// that, every other one goes and they come half as often, from the start to
+// the end, in time order.
+TEST(Debrief, ALongFlightThinsItsReadingsToABoundedSeries) {
+  Recording r = iniciaOnly();
+  constexpr int kWakes = 40000;  // one every 2.5 s: 100000 s, a timer due at each
+  for (int i = 1; i <= kWakes; ++i)
+    r.inputs.push_back(Input{r.startClock + int64_t{2500} * i, InputKind::Wake, 0});
+  Replay replay(r);
+  DebriefBuilder builder(replay);
+  while (!replay.done()) {
+    builder.beforeStep();
+    replay.step();
+    builder.afterStep();
+  }
+  EXPECT_GT(builder.readingStep(), 1000);
+  auto result = builder.finish();
+  ASSERT_TRUE(std::holds_alternative<Debrief>(result)) << std::get<std::string>(result);
+  const Debrief& d = std::get<Debrief>(result);
+  for (const auto& points : d.series) {
+    EXPECT_LE(points.size(), kMaxPoints);
+    EXPECT_GT(points.size(), kMaxPoints / 4);
+    EXPECT_EQ(points.front().seconds, 0);
+    EXPECT_EQ(points.back().seconds, 2.5 * kWakes);
+    for (size_t i = 1; i < points.size(); ++i) ASSERT_GT(points[i].seconds, points[i - 1].seconds);
+  }
 }
 
 }  // namespace
