@@ -1,6 +1,7 @@
 // velorim-sim --replay: the ending and game time, or the final state as the
 // runner's dump writes it; a file that is no recording gets one line naming
-// it and its problem (exit 2), a recording that does not replay exit 1.
+// it and its problem (exit 2), a recording that does not replay exit 1; no
+// file, however crafted, takes it beyond a few hundred MiB.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bounded_child.h"
+#include "crafted.h"
 #include "format.h"
 #include "recorded_game.h"
 
@@ -117,6 +120,45 @@ TEST_F(SimReplay, NamesTheFileAndItsProblem) {
     r = sim(bad, dir_);
     EXPECT_EQ(r.status, 2) << bad;
     EXPECT_EQ(r.err.rfind("velorim-sim: ", 0), 0u) << r.err;
+  }
+}
+
+// The crafted files that once went through: a wake 2^42 ms after "Inicia",
+// one 10^9 ms after it (a real driver woken late: it replays), a million
+// wakes where nothing is due, and 32 MiB of them (once 560 MB of memory).
+TEST_F(SimReplay, ACraftedRecordingIsRefusedOrReplayedInAFewHundredMiB) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    int status;
+    std::string says;  // on standard error
+  } cases[] = {
+      {"wake-2-42.vlr", encode(iniciaThenWake(kMaxClock)), 2,
+       "too long to replay (50903.3 days of game time; at most 30)"},
+      {"wake-1e9.vlr", encode(iniciaThenWake(1'000'000'000)), 0, ""},
+      {"idle-wakes.vlr", encode(iniciaThenIdleWakes(kMaxInputs - 1)), 1,
+       "does not replay: the game parts from the recording at input 2 (a wake of the timers"},
+      {"idle-wakes-32mib.vlr", idleWakesFile(kMaxFileBytes), 2, "inputs; at most 1000000)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.empty());
+    const std::string file = write(c.name, c.bytes);
+    const std::string errFile = (dir_ / "stderr").string();
+    const ChildRun run = runProgram({VELORIM_SIM, "--replay", file}, errFile);
+    std::ifstream in(errFile);
+    const std::string err((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(run.status, c.status) << err;
+    if (c.says.empty()) {
+      EXPECT_EQ(err, "");
+    } else {
+      EXPECT_EQ(err.rfind(file + ": ", 0), 0u) << err;
+      EXPECT_NE(err.find(c.says), std::string::npos) << err;
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    if (kMemoryMeasured) {
+      EXPECT_LT(run.peakKb, 200 * 1024);
+    }
   }
 }
 
