@@ -1,7 +1,10 @@
 // velorim-fuzz-record: any bytes as a flight recording. The loader must
 // answer with a recording or a reason, never crash, hang or allocate beyond
-// what the file's size allows; what it accepts writes back to the same bytes
-// and replays, or says why it does not.
+// what the file's size allows; what it accepts writes back to the same bytes,
+// and the debrief's builder (which replays it) gives its charts or says why
+// the recording does not replay, within the memory the run allows
+// (fuzz/run-short.sh gives the target a memory limit: a debrief that grows
+// with the game time a file claims rather than with its inputs fails there).
 //
 // Random bytes almost never carry the right length and checksum, which would
 // keep the fuzzer at the door, so each input is also read with both mended:
@@ -15,8 +18,8 @@
 #include <string_view>
 #include <variant>
 
+#include "debrief.h"
 #include "format.h"
-#include "replay.h"
 
 namespace {
 
@@ -25,9 +28,9 @@ using velorim::record::Recording;
 
 constexpr size_t kHeaderBytes = 8 + 2 + 4;  // magic, version, length
 constexpr size_t kChecksumBytes = 4;
-// Replays stay within what a fuzzer can afford per input.
+// Replays stay within what a fuzzer can afford per input; the game time they
+// cover is not limited, so that a far-off input reaches the debrief.
 constexpr size_t kMaxReplayInputs = 3000;
-constexpr int64_t kMaxReplayMs = 10 * 60 * 1000;
 
 [[noreturn]] void broken(const char* what) {
   std::fprintf(stderr, "velorim-fuzz-record: %s\n", what);
@@ -49,11 +52,16 @@ void check(std::string_view bytes) {
         !velorim::record::sameGame(std::get<Recording>(reread), r))
       broken("a recording that does not survive writing it back");
   }
-  if (r.inputs.size() > kMaxReplayInputs || r.endClock() - r.startClock > kMaxReplayMs ||
-      r.endClock() < r.startClock)
+  if (r.inputs.size() > kMaxReplayInputs) return;
+  const auto debrief = velorim::record::computeDebrief(r);
+  if (const auto* why = std::get_if<std::string>(&debrief)) {
+    if (why->empty()) broken("a replay that fails without a reason");
     return;
-  velorim::record::Replay replay(r);
-  if (!replay.run() && replay.failure().empty()) broken("a replay that fails without a reason");
+  }
+  const auto& d = std::get<velorim::record::Debrief>(debrief);
+  for (const auto& points : d.series)
+    if (points.size() > velorim::record::kMaxPoints) broken("a debrief beyond its size");
+  if (d.marks.size() > velorim::record::kMaxMarks) broken("a debrief beyond its marks");
 }
 
 }  // namespace

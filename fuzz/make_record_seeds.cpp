@@ -1,11 +1,16 @@
 // velorim-fuzz-record-seeds OUTDIR: real recordings of a few short games, as
 // the desktop game writes them, to seed velorim-fuzz-record: docked, a flight
-// with burns and turns ended by "Finalizar", hard mode, a help box, a quit.
+// with burns and turns ended by "Finalizar", hard mode, a help box, a quit;
+// and crafted ones that once went through: "Inicia" and one wake 2^42 ms or
+// 10^9 ms later, and wakes where nothing is due.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "crafted.h"
 #include "format.h"
 #include "recorded_game.h"
 
@@ -51,15 +56,21 @@ int main(int argc, char** argv) {
   run.click(Window::Cockpit, "Command6");
   run.wait(1200, 25);
   run.program().quit();
-  int n = 0;
-  for (const auto& game : run.games) {
-    std::ofstream f(out / ("game-" + std::to_string(++n) + ".vlr"), std::ios::binary);
-    f << velorim::record::encode(game.recording);
+  namespace testing = velorim::record::testing;
+  std::vector<std::pair<std::string, velorim::record::Recording>> seeds;
+  for (const auto& game : run.games)
+    seeds.emplace_back("game-" + std::to_string(seeds.size() + 1), game.recording);
+  seeds.emplace_back("wake-2-42", testing::iniciaThenWake(velorim::record::kMaxClock));
+  seeds.emplace_back("wake-1e9", testing::iniciaThenWake(1'000'000'000));
+  seeds.emplace_back("idle-wakes", testing::iniciaThenIdleWakes(200));
+  for (const auto& [name, recording] : seeds) {
+    std::ofstream f(out / (name + ".vlr"), std::ios::binary);
+    f << velorim::record::encode(recording);
     if (!f) {
       std::cerr << "velorim-fuzz-record-seeds: cannot write in " << out << '\n';
       return 1;
     }
   }
-  std::cout << "fuzz: " << n << " recordings as seeds\n";
-  return n == 3 ? 0 : 1;
+  std::cout << "fuzz: " << seeds.size() << " recordings as seeds\n";
+  return run.games.size() == 3 ? 0 : 1;
 }

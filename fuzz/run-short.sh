@@ -51,11 +51,11 @@ for input in $(ls "$build"/seeds/core/*.bin | head -n 8); do
 done
 echo "fuzz: $replayed printed scenarios replay in velorim-sim"
 
-run() {  # NAME SECONDS MAX_LEN DIRS...
-  local name="$1" time="$2" max_len="$3"
-  shift 3
+run() {  # NAME SECONDS MAX_LEN RSS_LIMIT_MB DIRS-AND-OPTIONS...
+  local name="$1" time="$2" max_len="$3" rss_mb="$4"
+  shift 4
   echo "fuzz: velorim-fuzz-$name for ${time}s"
-  if ! "$build/bin/velorim-fuzz-$name" -max_total_time="$time" -timeout=20 -rss_limit_mb=2048 \
+  if ! "$build/bin/velorim-fuzz-$name" -max_total_time="$time" -timeout=20 -rss_limit_mb="$rss_mb" \
     -max_len="$max_len" -print_final_stats=1 -artifact_prefix="$build/crashes/$name-" "$@" \
     >"$build/$name.log" 2>&1; then
     tail -n 60 "$build/$name.log"
@@ -68,11 +68,14 @@ run() {  # NAME SECONDS MAX_LEN DIRS...
 }
 
 core_time=$((seconds * 2 / 3))
-run core "$core_time" 4096 "$build/corpus/core" fuzz/corpus/core "$build/seeds/core"
-run script "$((seconds - core_time))" 4096 -dict=fuzz/script.dict "$build/corpus/script" \
+run core "$core_time" 4096 2048 "$build/corpus/core" fuzz/corpus/core "$build/seeds/core"
+run script "$((seconds - core_time))" 4096 2048 -dict=fuzz/script.dict "$build/corpus/script" \
   fuzz/corpus/script tests/scenarios
 # The recording's loader runs thousands of inputs a second: a sixth more
 # time is plenty. Recordings are longer than scripts (a short game: 6 KiB).
-run record "$(((seconds + 5) / 6))" 65536 "$build/corpus/record" fuzz/corpus/record \
-  "$build/seeds/record"
+# A recording of 64 KiB, replayed and charted, needs a few MiB: no single
+# allocation of 64 MiB and no more than 512 MiB in all (the sanitizers' share
+# included), or the run stops with the input that took it.
+run record "$(((seconds + 5) / 6))" 65536 512 -malloc_limit_mb=64 "$build/corpus/record" \
+  fuzz/corpus/record "$build/seeds/record"
 echo "fuzz: no crash, no broken invariant"
