@@ -11,7 +11,9 @@
 namespace velorim::game {
 
 // Writes `bytes` to `path` through a temporary file in the same folder. False,
-// with `error` saying why in one line (the system's reason), when it cannot.
-bool writeWhole(const QString& path, QByteArrayView bytes, QString* error);
+// with `error` saying why in one line (the system's reason), when it cannot;
+// `errorNumber`, if given, then holds the system's error number (0 unknown).
+bool writeWhole(const QString& path, QByteArrayView bytes, QString* error,
+                int* errorNumber = nullptr);
 
 }  // namespace velorim::game

@@ -76,8 +76,9 @@ int main(int argc, char** argv) {
 
   velorim::game::ShellOptions options;
   options.config = velorim::game::gameConfig(true);
-  if (line.replay)
-    return velorim::game::playRecording(QFile::decodeName(line.replay->c_str()), options);
+  if (line.replay)  // the name's bytes as given, UTF-8 or not
+    return velorim::game::playRecording(
+        velorim::game::decodeFileName(QByteArray::fromStdString(*line.replay)), options);
 
   // Every game is kept in the flight log; the debrief shows them.
   velorim::game::FlightLog log;
@@ -90,6 +91,9 @@ int main(int argc, char** argv) {
   velorim::game::DebriefAccess debrief(shell, log);
   QObject::connect(&recording, &velorim::game::GameRecording::saved, &debrief,
                    &velorim::game::DebriefAccess::flightSaved);
+  QObject::connect(
+      &recording, &velorim::game::GameRecording::saveFailed, &shell,
+      [&shell](const QString& reason) { velorim::game::showSaveFailure(shell, reason); });
   QObject::connect(&shell, &velorim::game::GameShell::quitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);
   velorim::game::quitOnSignals(shell);

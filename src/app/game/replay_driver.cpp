@@ -202,9 +202,11 @@ bool ReplayDriver::eventFilter(QObject* watched, QEvent* event) {
 }
 
 int playRecording(const QString& file, ShellOptions options) {
-  record::LoadResult loaded = record::loadFile(QFile::encodeName(file).toStdString());
+  record::LoadResult loaded = loadFlight(file);
+  // The name as a terminal can show it: it never splits the line nor acts on the terminal.
+  const QString shown = printablePath(file);
   if (auto* e = std::get_if<record::LoadError>(&loaded)) {
-    complain(loadProblemText(file, *e));
+    complain(loadProblemText(shown, *e));
     return 1;
   }
   const record::Recording& recording = std::get<record::Recording>(loaded);
@@ -221,8 +223,8 @@ int playRecording(const QString& file, ShellOptions options) {
   QObject::connect(&driver, &ReplayDriver::done, &shell, [&] {
     if (replay.failed()) {
       status = 1;
-      complain(replayProblemText(file, replay.failedAt()) + QStringLiteral(" (") +
-               QString::fromStdString(replay.failure()) + QStringLiteral(")"));
+      complain(replayProblemText(shown, replay.failedAt()) + QStringLiteral(" (") +
+               printableText(replay.failure()) + QStringLiteral(")"));
     }
     // A game that ended the program ends the replay with it.
     if (!shell.program().running) QCoreApplication::exit(status);
