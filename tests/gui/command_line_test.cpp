@@ -56,6 +56,15 @@ TEST(CommandLineTest, EachArgumentListGivesItsAction) {
       {{"-"}, Action::Error, "unexpected argument '-'"},
       {{"--", "--help"}, Action::Error, "unexpected argument '--help'"},
       {{"--help", "--frobnicate"}, Action::Error, "unknown option '--frobnicate'"},
+      // One recording at a time: which of two would play is a guess.
+      {{"--replay", "a.vlr", "--replay", "b.vlr"},
+       Action::Error,
+       "option '--replay' given twice: one recording at a time"},
+      {{"--replay=a.vlr", "--replay=a.vlr"}, Action::Error, "option '--replay' given twice"},
+      // What the line quotes reaches a terminal: escaped, on one line.
+      {{"voo\n.vlr"}, Action::Error, "unexpected argument 'voo\\n.vlr'"},
+      {{"--\x1b[31mvermelho"}, Action::Error, "unknown option '--\\x1B[31mvermelho'"},
+      {{"-platform=\xff"}, Action::Error, "unknown option '-platform=\\xFF'"},
   };
   for (const Case& c : cases) {
     std::string shown;

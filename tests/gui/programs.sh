@@ -2,7 +2,8 @@
 # programs.sh VELORIM VELORIM_SIM VERSION: the two programs' command lines, as a
 # player or a script meets them, on a machine without a display.
 #   --help and --version answer and exit 0; an unknown option is one line on
-#   standard error and exit 2; Qt's -platform reaches the toolkit.
+#   standard error and exit 2; Qt's -platform reaches the toolkit; a recording's
+#   name is printed escaped, on one line.
 set -uo pipefail
 velorim="$1" sim="$2" version="$3"
 failures=0
@@ -37,6 +38,7 @@ expect 2 "" 1 -- "$velorim" -platform
 expect 2 "" 1 -- "$velorim" saved-game
 [ "$(headless "$velorim" --frobnicate 2>&1)" = \
   "velorim: unknown option '--frobnicate' (see 'velorim --help')" ] || fail "velorim: error line"
+expect 2 "" 1 -- "$velorim" --replay a.vlr --replay b.vlr
 
 expect 0 "velorim-sim $version" 0 -- "$sim" --version
 expect 0 "Usage: velorim-sim [--seed N] [--decimal C] FILE..." 0 -- "$sim" --help
@@ -56,7 +58,29 @@ for args in "-platform offscreen" "--platform offscreen -reverse -style Fusion";
     *) fail "velorim $args: the start screen was not painted ($shown)" ;;
   esac
 done
-rm -rf "$runtime"
+
+# A recording's name is printed as velorim-sim prints it: a newline or an escape
+# sequence in it never splits the one-line error nor reaches the terminal, a
+# name that is not UTF-8 is looked up by its own bytes.
+names="$(mktemp -d)"
+odd="$names/$(printf 'voo-\n\033[31m-\377.vlr')"
+printf 'notas\n' >"$odd"
+for program in "$velorim -platform offscreen" "$sim"; do
+  # shellcheck disable=SC2086
+  headless XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy timeout 60 $program --replay "$odd" \
+    >/dev/null 2>"$names/err"
+  status=$?
+  [ "$status" -eq 1 ] || [ "$status" -eq 2 ] || fail "$program --replay ODD-NAME: exit status $status"
+  [ "$(wc -l <"$names/err")" -eq 1 ] || fail "$program --replay ODD-NAME: $(cat -v "$names/err")"
+  grep -q "$(printf '\033')" "$names/err" && fail "$program --replay ODD-NAME: an escape reached the terminal"
+  grep -qF 'voo-\n\x1B[31m-\xFF.vlr' "$names/err" ||
+    fail "$program --replay ODD-NAME: the name not escaped: $(cat -v "$names/err")"
+done
+headless XDG_RUNTIME_DIR="$runtime" SDL_AUDIODRIVER=dummy timeout 60 "$velorim" -platform offscreen \
+  --replay "$names/$(printf 'voo-\377.vlr')" >/dev/null 2>"$names/err"
+grep -qF 'voo-\xFF.vlr' "$names/err" && grep -qF 'No such file or directory' "$names/err" ||
+  fail "velorim --replay NON-UTF-8: $(cat -v "$names/err")"
+rm -rf "$names" "$runtime"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures failure(s)" >&2

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "printable.h"
 #include "velorim_version.h"
 
 namespace velorim::game {
@@ -29,7 +30,15 @@ constexpr GameOption kGameOptions[] = {
        if (line.action != Action::Help) line.action = Action::Version;
      }},
     {"--replay", "", "FILE", "play a recorded flight again (keys 1 2 4 8, P, Esc)",
-     [](CommandLine& line, std::string_view file) { line.replay = std::string(file); }},
+     [](CommandLine& line, std::string_view file) {
+       // Which of two would be played is a guess: neither is.
+       if (line.replay) {
+         line.action = Action::Error;
+         line.error = "option '--replay' given twice: one recording at a time";
+         return;
+       }
+       line.replay = std::string(file);
+     }},
 };
 
 // The options QApplication documents for every Qt program, which it reads and
@@ -66,6 +75,11 @@ std::string join(std::initializer_list<std::string_view> pieces) {
   return s;
 }
 
+// An argument quoted in the one-line error, as a terminal can show it.
+std::string shown(std::string_view arg) {
+  return record::escapeText(arg);
+}
+
 // Reads a Qt option at argv[i], moving i past its value. False: not one of Qt's.
 bool takeQtOption(int argc, const char* const* argv, int& i, CommandLine& line) {
   std::string_view arg = argv[i];
@@ -78,7 +92,7 @@ bool takeQtOption(int argc, const char* const* argv, int& i, CommandLine& line) 
     if (withEquals) return true;
     if (!o.value.empty() && ++i >= argc) {
       line.action = Action::Error;
-      line.error = join({"option '", arg, "' needs a value (", o.value, ")"});
+      line.error = join({"option '", shown(arg), "' needs a value (", o.value, ")"});
     }
     return true;
   }
@@ -97,14 +111,14 @@ bool takeGameOption(int argc, const char* const* argv, int& i, CommandLine& line
     if (equals != std::string_view::npos) {
       if (o.value.empty()) {
         line.action = Action::Error;
-        line.error = join({"option '", name, "' takes no value"});
+        line.error = join({"option '", shown(name), "' takes no value"});
         return true;
       }
       value = arg.substr(equals + 1);
     } else if (!o.value.empty()) {
       if (++i >= argc) {
         line.action = Action::Error;
-        line.error = join({"option '", arg, "' needs a value (", o.value, ")"});
+        line.error = join({"option '", shown(arg), "' needs a value (", o.value, ")"});
         return true;
       }
       value = argv[i];
@@ -126,10 +140,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       optionsEnded = true;
     } else if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       line.action = Action::Error;
-      line.error = join({"unexpected argument '", arg, "': the game takes no file names"});
+      line.error = join({"unexpected argument '", shown(arg), "': the game takes no file names"});
     } else if (!takeGameOption(argc, argv, i, line) && !takeQtOption(argc, argv, i, line)) {
       line.action = Action::Error;
-      line.error = join({"unknown option '", arg, "'"});
+      line.error = join({"unknown option '", shown(arg), "'"});
     }
   }
   return line;
