@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The flight log where players meet it: the real game on Xvfb, with no window
+# manager and with openbox, driven by real input (xdotool).
+#  - A game played to "Finalizar" on a full disk (a small tmpfs of its own, in a
+#    private user and mount namespace) is not kept: one line on standard error,
+#    and a box over the start screen says so in Portuguese; the game plays on.
+#  - The Diário de bordo (F2) opened on crafted flights (one wake 10^9 ms after
+#    "Inicia"; a million wakes) keeps the game's peak memory within a few hundred
+#    MiB.
+# Everything runs in a private temporary folder; every process started here is
+# stopped by its PID. Screenshots go to $VELORIM_SHOTS when it is set.
+#
+#   flight_log_desktop.sh PATH/TO/velorim PATH/TO/velorim-flight-saver
+set -u
+game=${1:?usage: flight_log_desktop.sh VELORIM FLIGHT-SAVER}
+saver=${2:?usage: flight_log_desktop.sh VELORIM FLIGHT-SAVER}
+wait_s=30
+# The game's peak resident memory with the debrief open on the heaviest flight.
+peak_limit_kb=$((400 * 1024))
+
+for tool in Xvfb xdotool xwininfo openbox unshare; do
+  command -v "$tool" >/dev/null 2>&1 || {
+    echo "FAIL: $tool is missing (scripts/setup.sh installs it)"
+    exit 1
+  }
+done
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/velorim-log-desktop.XXXXXX") || exit 1
+chmod 0700 "$dir"
+mkdir -m 0700 "$dir/run" "$dir/home" "$dir/disk"
+xvfb_pid= wm_pid= game_pid=
+. "$(dirname "$0")/../support/processes.sh"
+cleanup() {
+  stop_pid "$game_pid"
+  stop_pid "$wm_pid"
+  stop_pid "$xvfb_pid"
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config
+unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR \
+  QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI XDG_DATA_HOME
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "FAIL: $*"
+  [ -f "$dir/game.log" ] && sed 's/^/  game: /' "$dir/game.log"
+  exit 1
+}
+
+start_x() {
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$dir/xvfb.display" >"$dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  xvfb_ready() { [ -s "$dir/xvfb.display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
+  until_ok "$wait_s" xvfb_ready
+  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+  export DISPLAY=:$(tr -dc 0-9 <"$dir/xvfb.display")
+}
+
+shot() {
+  [ -n "${VELORIM_SHOTS:-}" ] || return 0
+  mkdir -p "$VELORIM_SHOTS"
+  import -window root "$VELORIM_SHOTS/$1.png" 2>/dev/null
+}
+
+windows() { xdotool search --onlyvisible --pid "$game_pid" --name . 2>/dev/null; }
+named() { xdotool search --all --onlyvisible --pid "$game_pid" --name "^$1\$" 2>/dev/null | head -1; }
+width_of() { xwininfo -id "$1" | sed -n 's/.*Width: *\([0-9]*\).*/\1/p'; }
+
+# click ID FORM_WIDTH X Y: a real click at twips X, Y of a window whose form is
+# FORM_WIDTH twips wide (the game draws it at one factor).
+click() {
+  local id=$1 form=$2 w
+  w=$(width_of "$id")
+  xdotool mousemove --window "$id" $(($3 * w / form)) $(($4 * w / form)) click 1
+}
+
+# start GAME-COMMAND...: the game, with its start screen up.
+start() {
+  "$@" >"$dir/game.log" 2>&1 &
+  game_pid=$!
+  has_start() { [ -n "$(windows)" ] || ! kill -0 "$game_pid" 2>/dev/null; }
+  until_ok "$wait_s" has_start
+  start_id=$(windows | head -1)
+  [ -n "$start_id" ] || fail "no start screen appeared"
+}
+
+finish() {
+  [ -n "$game_pid" ] || return
+  xdotool windowclose "$start_id" 2>/dev/null
+  until_ok 10 eval '! kill -0 "$game_pid" 2>/dev/null'
+  stop_pid "$game_pid"
+  game_pid=
+}
+
+# finalize_on_full_disk WM: a game from the start screen to "Finalizar"; the game
+# cannot keep it: one more line on standard error, a box over the start screen.
+lines=0
+finalize_on_full_disk() {
+  local wm=$1 cockpit panel box
+  click "$start_id" 5835 660 1672 # "Inicia"
+  has_cockpit() { cockpit=$(windows | grep -vx "$start_id" | head -1); [ -n "$cockpit" ]; }
+  until_ok "$wait_s" has_cockpit || fail "$wm: no cockpit after Return"
+  sleep 0.5
+  click "$cockpit" 9480 8167 6697 # "Controle Geral"
+  has_panel() { panel=$(windows | grep -vx "$cockpit" | head -1); [ -n "$panel" ]; }
+  until_ok "$wait_s" has_panel || fail "$wm: no control panel after Controle Geral"
+  click "$panel" 3210 862 780 # "Finalizar"
+  has_box() { box=$(named "Diário de bordo"); [ -n "$box" ]; }
+  until_ok "$wait_s" has_box || fail "$wm: no box after a game that could not be kept"
+  start_id=$(named Velorim)
+  [ -n "$start_id" ] || fail "$wm: no start screen after the game"
+  sleep 0.3
+  shot "full-disk-$wm"
+  kill -0 "$game_pid" 2>/dev/null || fail "$wm: the game ended"
+  lines=$((lines + 1))
+  [ "$(grep -c '^velorim: cannot save the flight recording: ' "$dir/game.log")" -eq "$lines" ] ||
+    fail "$wm: not one line on standard error for the game"
+  grep -q 'No space left on device' "$dir/game.log" || fail "$wm: the line does not say why"
+  grep -q 'Não foi possível' "$dir/game.log" && fail "$wm: the box's text went to standard error"
+  # Over the start screen: the box's middle lies within it.
+  local bx by bw bh sx sy sw sh
+  read -r bx by bw bh < <(geometry "$box")
+  read -r sx sy sw sh < <(geometry "$start_id")
+  local cx=$((bx + bw / 2)) cy=$((by + bh / 2))
+  [ "$cx" -ge "$sx" ] && [ "$cx" -le $((sx + sw)) ] && [ "$cy" -ge "$sy" ] &&
+    [ "$cy" -le $((sy + sh)) ] || fail "$wm: the box ($bx,$by ${bw}x$bh) is not over the start screen"
+  # The box holds nothing up: it closes, and the game goes on.
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  until_ok "$wait_s" eval '[ -z "$(named "Diário de bordo")" ]' || fail "$wm: the box did not close"
+  kill -0 "$game_pid" 2>/dev/null || fail "$wm: the game ended with the box"
+  echo "$wm: a game on a full disk gave one line and a box over the start screen"
+}
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+# peak WHAT: the game's peak resident memory so far, within the limit.
+peak() {
+  local kb
+  kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$game_pid/status")
+  [ -n "$kb" ] || fail "$1: no memory figure for the game"
+  echo "debrief on $1: the game's peak resident memory is $((kb / 1024)) MiB"
+  [ "$kb" -lt "$peak_limit_kb" ] || fail "$1: the game's peak is $kb KiB"
+}
+
+start_x
+# The game on a small disk of its own, filled up before it starts.
+start unshare -rm sh -c 'mount -t tmpfs -o size=256k tmpfs "$0" &&
+  QT_QPA_PLATFORM=offscreen "$1" "$0/velorim/voos" fill >/dev/null && shift &&
+  XDG_DATA_HOME="$0" exec "$@"' "$dir/disk" "$saver" "$game"
+finalize_on_full_disk "no window manager"
+openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+wm_pid=$!
+until_ok "$wait_s" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' ||
+  fail "openbox did not start"
+finalize_on_full_disk openbox
+finish
+
+# Two crafted flights: the newest a wake 10^9 ms after "Inicia" (once 885 MB and
+# 38 s of the processor), the other a million wakes 2.5 s apart.
+QT_QPA_PLATFORM=offscreen "$saver" "$dir/data/velorim/voos" wakes:999999:2500 \
+  wake:1000000000 >/dev/null 2>&1 || fail "the saver could not make the crafted flights"
+start env XDG_DATA_HOME="$dir/data" "$game"
+xdotool windowfocus --sync "$start_id"
+xdotool key F2
+has_debrief() { [ -n "$(named "Diário de bordo.*")" ] || ! kill -0 "$game_pid" 2>/dev/null; }
+until_ok 120 has_debrief
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the debrief"
+debrief=$(named "Diário de bordo.*")
+[ -n "$debrief" ] || fail "no debrief after F2"
+sleep 0.5
+shot "debrief-wake-1e9"
+peak "a wake 10^9 ms on"
+xdotool windowfocus --sync "$debrief"
+xdotool key Down # the list has the focus: the other flight
+sleep 2
+shot "debrief-a-million-wakes"
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the second flight"
+peak "a million wakes"
+finish
+echo "the flight log on a real desktop: as the player should meet it"
