@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <set>
 
+#include "debrief_window.h"
 #include "flight_log.h"
 #include "form_window.h"
 #include "format.h"
@@ -232,6 +233,10 @@ TEST(FlightLog, ANameThatIsNotUtf8IsListedLoadedAndReplayed) {
   ASSERT_EQ(files.size(), 1);
   EXPECT_EQ(game::encodeFileName(files[0]), raw);
   EXPECT_TRUE(whole(files[0]));
+  // The debrief's list reads it as any other flight.
+  const std::vector<game::FlightEntry> entries = game::readFlights(log);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].problem, QString());
   EXPECT_TRUE(game::printablePath(files[0]).endsWith("/voo-\\xFF\\xFE-c\\xE3o.vlr"))
       << game::printablePath(files[0]).toStdString();
   // velorim --replay with those bytes: the game ends the program, and the replay with it.

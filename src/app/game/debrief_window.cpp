@@ -342,7 +342,7 @@ std::vector<FlightEntry> readFlights(const FlightLog& log) {
   for (const QString& file : log.files()) {
     FlightEntry e;
     e.file = file;
-    const record::LoadResult r = record::loadFile(QFile::encodeName(file).toStdString());
+    const record::LoadResult r = loadFlight(file);  // by the name's own bytes
     if (const auto* err = std::get_if<record::LoadError>(&r)) {
       e.problem = loadProblemText(file, *err);
     } else {
@@ -777,7 +777,7 @@ void DebriefWindow::showSelected() {
         QStringLiteral("%1 \u00B7 %2 \u00B7 %3 de voo \u00B7 %4 \u00B7 %5")
             .arg(date(entry->startedAtMs), mode(entry->hardMode), flightTime(entry->summary),
                  qs(record::endingText(entry->summary.ending)), speed(entry->summary.finalSpeed)));
-    const record::LoadResult r = record::loadFile(QFile::encodeName(file).toStdString());
+    const record::LoadResult r = loadFlight(file);  // by the name's own bytes
     if (const auto* e = std::get_if<record::LoadError>(&r)) {
       why = loadProblemText(file, *e);  // changed since the list was read
     } else {
