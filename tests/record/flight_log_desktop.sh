@@ -6,7 +6,8 @@
 #    and a box over the start screen says so in Portuguese; the game plays on.
 #  - The Diário de bordo (F2) opened on crafted flights (one wake 10^9 ms after
 #    "Inicia"; a million wakes) keeps the game's peak memory within a few hundred
-#    MiB.
+#    MiB, and so does the replay in the windows (velorim --replay) of those and of
+#    files beyond the limits (a wake 2^42 ms on, 32 MiB of wakes), which it refuses.
 # Everything runs in a private temporary folder; every process started here is
 # stopped by its PID. Screenshots go to $VELORIM_SHOTS when it is set.
 #
@@ -178,9 +179,46 @@ shot "debrief-wake-1e9"
 peak "a wake 10^9 ms on"
 xdotool windowfocus --sync "$debrief"
 xdotool key Down # the list has the focus: the other flight
-sleep 2
+sleep 1
 shot "debrief-a-million-wakes"
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended with the second flight"
 peak "a million wakes"
 finish
+
+# replay WHAT FILE STATUS: velorim --replay FILE in the windows. Refused (STATUS 1):
+# one line and the game's end; replaying (STATUS -): the windows up. Either way
+# within the memory limit.
+replay() {
+  local what=$1 file=$2 want=$3
+  "$game" --replay "$file" >/dev/null 2>"$dir/replay.err" &
+  game_pid=$!
+  if [ "$want" = - ]; then
+    until_ok "$wait_s" eval '[ -n "$(windows)" ]' || fail "$what: no window for the replay"
+    sleep 1
+    kill -0 "$game_pid" 2>/dev/null || fail "$what: the replay ended: $(cat "$dir/replay.err")"
+    local kb
+    kb=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$game_pid/status")
+    echo "replay of $what: the game's peak resident memory is $((kb / 1024)) MiB"
+    [ "$kb" -lt "$peak_limit_kb" ] || fail "$what: the replay's peak is $kb KiB"
+    stop_pid "$game_pid"
+  else
+    local status
+    until_ok "$wait_s" eval '! kill -0 "$game_pid" 2>/dev/null' ||
+      fail "$what: not refused, the replay goes on"
+    wait "$game_pid"
+    status=$?
+    [ "$status" -eq "$want" ] || fail "$what: exit status $status, not $want"
+    [ "$(wc -l <"$dir/replay.err")" -eq 1 ] || fail "$what: $(cat "$dir/replay.err")"
+    grep -q "longo demais para ser reproduzido" "$dir/replay.err" ||
+      fail "$what: $(cat "$dir/replay.err")"
+    echo "replay of $what: refused in one line"
+  fi
+  game_pid=
+}
+QT_QPA_PLATFORM=offscreen "$saver" "$dir/crafted" "write-wake:4398046511104:$dir/wake-2-42.vlr" \
+  "write-idle:33554432:$dir/idle.vlr" >/dev/null 2>&1 || fail "the saver could not write crafted files"
+replay "a wake 2^42 ms on" "$dir/wake-2-42.vlr" 1
+replay "32 MiB of wakes" "$dir/idle.vlr" 1
+# The heavier of the two flights the debrief showed: the first written.
+replay "a million wakes" "$(ls "$dir"/data/velorim/voos/*.vlr | head -1)" -
 echo "the flight log on a real desktop: as the player should meet it"

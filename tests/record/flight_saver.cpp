@@ -10,6 +10,9 @@
 //   shorts:N     N short flights, each under a name of its own
 //   wake:MS      a crafted flight: "Inicia", then one wake MS ms later
 //   wakes:N:MS   a crafted flight: "Inicia", then N wakes MS ms apart
+//   write-wake:MS:PATH, write-idle:BYTES:PATH
+//                a crafted file written to PATH as it is, whatever the limits:
+//                one wake MS ms after "Inicia", or BYTES of wakes where nothing is due
 //   fill[:FREE]  the disk holding FOLDER filled up, FREE bytes left (0)
 //   limit[:FREE] a file size limit of FREE bytes from now on (0), for where no
 //                small file system can be had: every write past it fails
@@ -23,6 +26,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -86,6 +90,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: velorim-flight-saver FOLDER [STEP]...\n");
     return 2;
   }
+  // Standard error holds the game's lines only: no word from Qt about a
+  // missing runtime folder.
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
   QApplication app(argc, argv);
   std::signal(SIGXFSZ, SIG_IGN);  // a write past the file size limit fails instead
   const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -126,6 +135,17 @@ int main(int argc, char** argv) {
         r.inputs.push_back(
             {r.startClock + every * static_cast<int64_t>(k), velorim::record::InputKind::Wake, 0});
       kept(keep(log, std::move(r)));
+    } else if (name == "write-wake" || name == "write-idle") {
+      // Written as a crafted file is, past the log and its limits.
+      const std::string to = arg.substr(arg.find(':') + 1);
+      const std::string bytes =
+          name == "write-wake"
+              ? velorim::record::encode(velorim::record::testing::iniciaThenWake(std::stoll(arg)))
+              : velorim::record::testing::idleWakesFile(std::stoul(arg));
+      std::FILE* f = std::fopen(to.c_str(), "wb");
+      const bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+      if (f) std::fclose(f);
+      say(step, ok ? QStringLiteral("written") : QStringLiteral("cannot write"));
     } else if (name == "fill") {
       say(step, fill(folder, arg.empty() ? 0 : std::stol(arg)) ? "full" : "cannot fill");
     } else if (name == "limit") {
