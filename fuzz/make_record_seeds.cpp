@@ -1,8 +1,8 @@
 // velorim-fuzz-record-seeds OUTDIR: real recordings of a few short games, as
 // the desktop game writes them, to seed velorim-fuzz-record: docked, a flight
 // with burns and turns ended by "Finalizar", hard mode, a help box, a quit;
-// and crafted ones that once went through: "Inicia" and one wake 2^42 ms or
-// 10^9 ms later, and wakes where nothing is due.
+// and crafted ones that once went through: "Inicia" and one wake 2^42 ms,
+// 10^9 ms or 30 days later, and wakes where nothing is due.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     seeds.emplace_back("game-" + std::to_string(seeds.size() + 1), game.recording);
   seeds.emplace_back("wake-2-42", testing::iniciaThenWake(velorim::record::kMaxClock));
   seeds.emplace_back("wake-1e9", testing::iniciaThenWake(1'000'000'000));
+  seeds.emplace_back("wake-30-days", testing::iniciaThenWake(velorim::record::kMaxFlightMs));
   seeds.emplace_back("idle-wakes", testing::iniciaThenIdleWakes(200));
   for (const auto& [name, recording] : seeds) {
     std::ofstream f(out / (name + ".vlr"), std::ios::binary);
