@@ -113,21 +113,25 @@ finalize_on_full_disk() {
   until_ok "$wait_s" has_box || fail "$wm: no box after a game that could not be kept"
   start_id=$(named Velorim)
   [ -n "$start_id" ] || fail "$wm: no start screen after the game"
-  sleep 0.3
-  shot "full-disk-$wm"
   kill -0 "$game_pid" 2>/dev/null || fail "$wm: the game ended"
   lines=$((lines + 1))
   [ "$(grep -c '^velorim: cannot save the flight recording: ' "$dir/game.log")" -eq "$lines" ] ||
     fail "$wm: not one line on standard error for the game"
   grep -q 'No space left on device' "$dir/game.log" || fail "$wm: the line does not say why"
   grep -q 'Não foi possível' "$dir/game.log" && fail "$wm: the box's text went to standard error"
-  # Over the start screen: the box's middle lies within it.
+  # Over the start screen, once the window manager has placed it: the box's
+  # middle lies within it.
   local bx by bw bh sx sy sw sh
-  read -r bx by bw bh < <(geometry "$box")
-  read -r sx sy sw sh < <(geometry "$start_id")
-  local cx=$((bx + bw / 2)) cy=$((by + bh / 2))
-  [ "$cx" -ge "$sx" ] && [ "$cx" -le $((sx + sw)) ] && [ "$cy" -ge "$sy" ] &&
-    [ "$cy" -le $((sy + sh)) ] || fail "$wm: the box ($bx,$by ${bw}x$bh) is not over the start screen"
+  over_start() {
+    read -r bx by bw bh < <(geometry "$box")
+    read -r sx sy sw sh < <(geometry "$start_id")
+    local cx=$((bx + bw / 2)) cy=$((by + bh / 2))
+    [ "$cx" -ge "$sx" ] && [ "$cx" -le $((sx + sw)) ] && [ "$cy" -ge "$sy" ] &&
+      [ "$cy" -le $((sy + sh)) ]
+  }
+  until_ok 5 over_start ||
+    fail "$wm: the box ($bx,$by ${bw}x$bh) is not over the start screen ($sx,$sy ${sw}x$sh)"
+  shot "full-disk-$wm"
   # The box holds nothing up: it closes, and the game goes on.
   xdotool windowfocus --sync "$box"
   xdotool key Return
