@@ -101,9 +101,11 @@ finish() {
 lines=0
 finalize_on_full_disk() {
   local wm=$1 cockpit panel box
-  click "$start_id" 5835 660 1672 # "Inicia"
   has_cockpit() { cockpit=$(windows | grep -vx "$start_id" | head -1); [ -n "$cockpit" ]; }
-  until_ok "$wait_s" has_cockpit || fail "$wm: no cockpit after Return"
+  click "$start_id" 5835 660 1672 # "Inicia"
+  # A click while the window manager takes the window over may go astray: once more.
+  until_ok 5 has_cockpit || click "$start_id" 5835 660 1672
+  until_ok "$wait_s" has_cockpit || fail "$wm: no cockpit after a click on Inicia"
   sleep 0.5
   click "$cockpit" 9480 8167 6697 # "Controle Geral"
   has_panel() { panel=$(windows | grep -vx "$cockpit" | head -1); [ -n "$panel" ]; }
@@ -161,8 +163,8 @@ start unshare -rm sh -c 'mount -t tmpfs -o size=256k tmpfs "$0" &&
 finalize_on_full_disk "no window manager"
 openbox --sm-disable >"$dir/openbox.log" 2>&1 &
 wm_pid=$!
-until_ok "$wait_s" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' ||
-  fail "openbox did not start"
+until_ok "$wait_s" eval 'xprop -id "$start_id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =' ||
+  fail "openbox did not frame the start screen"
 finalize_on_full_disk openbox
 finish
 

@@ -553,7 +553,7 @@ TEST(FlightLog, AGameThatCannotBeKeptIsToldToThePlayerOnceTheGameIsIdle) {
   game.play(plans().front());
   ASSERT_EQ(reasons.size(), 1);
   EXPECT_EQ(boxesInside, 0u);
-  QTest::qWait(50);
+  for (int i = 0; i < 100 && shownBoxes().empty(); ++i) QTest::qWait(20);
   const auto boxes = shownBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   QMessageBox* box = boxes[0];
@@ -568,7 +568,7 @@ TEST(FlightLog, AGameThatCannotBeKeptIsToldToThePlayerOnceTheGameIsIdle) {
   // and the next game that cannot be kept says so again.
   game.play(plans().front());
   EXPECT_EQ(reasons.size(), 2);
-  QTest::qWait(50);
+  for (int i = 0; i < 100 && shownBoxes().empty(); ++i) QTest::qWait(20);
   EXPECT_EQ(shownBoxes().size(), 1u);
   for (QMessageBox* b : shownBoxes()) b->close();
 }

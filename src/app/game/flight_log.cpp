@@ -390,20 +390,42 @@ QString saveFailureText(const QString& reason) {
   return QStringLiteral("Não foi possível guardar este voo no Diário de bordo: %1.").arg(reason);
 }
 
-void showSaveFailure(GameShell& shell, const QString& reason) {
-  QPointer<GameShell> alive(&shell);
-  QTimer::singleShot(0, &shell, [alive, reason] {
+namespace {
+
+// A window manager may place a box that does not hold the game up by its own
+// rule (openbox at times puts it in a corner): over its window it goes, once the
+// window manager has had its say.
+void keepOver(QPointer<QWidget> box, QPointer<QWidget> over, QRect desktop, int tries) {
+  QTimer::singleShot(100, box.data(), [box, over, desktop, tries] {
+    if (!box || !over || !box->isVisible() || !over->isVisible()) return;
+    const QRect window = over->frameGeometry();
+    const QRect frame = box->frameGeometry();
+    if (!window.contains(frame.center())) {
+      QRect placed(QPoint(), frame.size());
+      placed.moveCenter(window.center());
+      // Wholly on the desktop, where it has room.
+      placed.moveLeft(
+          std::max(desktop.left(), std::min(placed.left(), desktop.right() + 1 - placed.width())));
+      placed.moveTop(
+          std::max(desktop.top(), std::min(placed.top(), desktop.bottom() + 1 - placed.height())));
+      box->move(placed.topLeft());
+    }
+    if (tries < 10) keepOver(box, over, desktop, tries + 1);
+  });
+}
+
+// Once the game is idle: never inside one of its handlers.
+void showSaveFailureWhenIdle(QPointer<GameShell> alive, const QString& reason, int delayMs) {
+  QTimer::singleShot(delayMs, alive.data(), [alive, reason] {
     if (!alive) return;
     GameShell& shell = *alive;
-    // A handler is still running (a box of the game is up): after it.
-    if (shell.program().busy()) {
-      QTimer::singleShot(100, &shell, [alive, reason] {
-        if (alive) showSaveFailure(*alive, reason);
-      });
-      return;
-    }
     QWidget* over = shell.window(Window::StartScreen);
     if (!over) over = shell.topWindow();
+    // A handler is still running (a box of the game is up): after it.
+    if (shell.program().busy()) {
+      showSaveFailureWhenIdle(alive, reason, 100);
+      return;
+    }
     auto* box = new GameMessageBox(over, shell.screenArea(), shell.scale());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
@@ -416,9 +438,14 @@ void showSaveFailure(GameShell& shell, const QString& reason) {
     box->setDefaultButton(QMessageBox::Ok);
     box->setEscapeButton(QMessageBox::Ok);
     box->show();
-    box->raise();
-    box->activateWindow();
+    keepOver(box, over, shell.screenArea(), 0);
   });
+}
+
+}  // namespace
+
+void showSaveFailure(GameShell& shell, const QString& reason) {
+  showSaveFailureWhenIdle(&shell, reason, 0);
 }
 
 }  // namespace velorim::game
