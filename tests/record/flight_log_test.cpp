@@ -221,6 +221,11 @@ TEST(FlightLog, ANameThatIsNotUtf8IsListedLoadedAndReplayed) {
   const QString folder = dir.path() + "/voos";
   QDir().mkpath(folder);
   const QByteArray raw = bytesOf(folder) + "/voo-\xff\xfe-c\xe3o.vlr";
+  // Qt cannot see the name, so the temporary folder cannot remove it: we do.
+  struct Removed {
+    const QByteArray& path;
+    ~Removed() { ::unlink(path.constData()); }
+  } removed{raw};
   {
     std::FILE* f = std::fopen(raw.constData(), "wb");
     ASSERT_TRUE(f);
