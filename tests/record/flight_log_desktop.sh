@@ -119,7 +119,9 @@ finalize_on_full_disk() {
   lines=$((lines + 1))
   [ "$(grep -c '^velorim: cannot save the flight recording: ' "$dir/game.log")" -eq "$lines" ] ||
     fail "$wm: not one line on standard error for the game"
-  grep -q 'No space left on device' "$dir/game.log" || fail "$wm: the line does not say why"
+  # The system's reason, in whatever language the toolkit speaks.
+  grep -Eq '^velorim: cannot save the flight recording: cannot write .*\.vlr: .+' "$dir/game.log" ||
+    fail "$wm: the line does not say why"
   grep -q 'Não foi possível' "$dir/game.log" && fail "$wm: the box's text went to standard error"
   # Over the start screen, once the window manager has placed it: the box's
   # middle lies within it.

@@ -126,37 +126,6 @@ QString plainTip(const QString& text) {
   return text.isEmpty() ? text : QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
 }
 
-// Why a file could not be written, in the game's words where the system's
-// reason is a common one; the system's own words otherwise. The reason comes
-// from the C library, or from the toolkit, which words a few itself.
-QString writeProblem(const QString& system) {
-  struct Known {
-    int code;
-    const char* toolkit;  // the toolkit's own wording, or null
-    const char* text;
-  };
-  static const Known known[] = {
-      {ENOSPC, "No space left on device", "não há espaço livre no disco"},
-      {EDQUOT, nullptr, "a sua cota de espaço no disco acabou"},
-      {EACCES, "Permission denied", "não há permissão para gravar nessa pasta"},
-      {EPERM, nullptr, "não há permissão para gravar nessa pasta"},
-      {EROFS, nullptr, "o disco só permite leitura"},
-      {ENOENT, "No such file or directory", "a pasta não existe"},
-      {ENOTDIR, nullptr, "o caminho não leva a uma pasta"},
-      {EISDIR, nullptr, "já existe uma pasta com esse nome"},
-      {ENAMETOOLONG, nullptr, "o nome é longo demais"},
-  };
-  const auto says = [&](const QString& words) {
-    return !words.isEmpty() && system.contains(words, Qt::CaseInsensitive);
-  };
-  for (const Known& k : known)
-    if (says(QString::fromLocal8Bit(std::strerror(k.code))) ||
-        (k.toolkit && (says(QString::fromLatin1(k.toolkit)) ||
-                       says(QCoreApplication::translate("QIODevice", k.toolkit)))))
-      return QString::fromUtf8(k.text);
-  return system;
-}
-
 QFont uiFont(double scale, double px, bool bold = false) {
   QFont f(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(px * scale))));
@@ -883,8 +852,9 @@ bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
     return false;
   }
   QString why;
-  if (writeWhole(path, png, &why)) return true;
-  *error = writeProblem(why);
+  int number = 0;
+  if (writeWhole(path, png, &why, &number)) return true;
+  *error = writeProblemText(number, why);
   return false;
 }
 
@@ -900,8 +870,9 @@ bool DebriefWindow::exportRecording(const QString& path, QString* error) const {
     return false;
   }
   QString why;
-  if (writeWhole(path, bytes, &why)) return true;
-  *error = writeProblem(why);
+  int number = 0;
+  if (writeWhole(path, bytes, &why, &number)) return true;
+  *error = writeProblemText(number, why);
   return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -40,6 +41,45 @@ bool writeWhole(const QString& path, QByteArrayView bytes, QString* error, int* 
     return false;
   }
   return true;
+}
+
+namespace {
+
+struct KnownProblem {
+  int number;
+  const char* toolkit;  // how the toolkit words it itself, before translation; or null
+  const char* text;
+};
+
+constexpr KnownProblem kKnownProblems[] = {
+    {ENOSPC, "No space left on device", "não há espaço livre no disco"},
+    {EDQUOT, nullptr, "a sua cota de espaço no disco acabou"},
+    {EROFS, nullptr, "o disco só permite leitura"},
+    {EACCES, "Permission denied", "não há permissão para gravar nessa pasta"},
+    {EPERM, nullptr, "não há permissão para gravar nessa pasta"},
+    {EFBIG, nullptr, "o sistema não permite um arquivo deste tamanho"},
+    {EIO, nullptr, "houve um erro de gravação no disco"},
+    {ENOENT, "No such file or directory", "a pasta não existe"},
+    {ENOTDIR, nullptr, "o caminho não leva a uma pasta"},
+    {EISDIR, nullptr, "já existe uma pasta com esse nome"},
+    {ENAMETOOLONG, nullptr, "o nome é longo demais"},
+};
+
+}  // namespace
+
+QString writeProblemText(int errorNumber, const QString& system) {
+  for (const KnownProblem& k : kKnownProblems)
+    if (k.number == errorNumber) return QString::fromUtf8(k.text);
+  // No number (the toolkit failed without one): its words, in any language it speaks.
+  const auto says = [&](const QString& words) {
+    return !words.isEmpty() && system.contains(words, Qt::CaseInsensitive);
+  };
+  for (const KnownProblem& k : kKnownProblems)
+    if (says(QString::fromLocal8Bit(std::strerror(k.number))) ||
+        (k.toolkit && (says(QString::fromLatin1(k.toolkit)) ||
+                       says(QCoreApplication::translate("QIODevice", k.toolkit)))))
+      return QString::fromUtf8(k.text);
+  return system;
 }
 
 }  // namespace velorim::game

@@ -16,4 +16,8 @@ namespace velorim::game {
 bool writeWhole(const QString& path, QByteArrayView bytes, QString* error,
                 int* errorNumber = nullptr);
 
+// Why a file could not be written, in the player's words where the system's error
+// number is a common one; `system` (the system's own words) otherwise.
+QString writeProblemText(int errorNumber, const QString& system);
+
 }  // namespace velorim::game

@@ -38,27 +38,6 @@ void complain(const QString& line) {
   std::fflush(stderr);
 }
 
-// The system's reason, in the player's words where the game knows it.
-QString reasonFor(int error, const QString& system) {
-  switch (error) {
-    case ENOSPC:
-      return QStringLiteral("o disco está cheio");
-    case EDQUOT:
-      return QStringLiteral("a cota de disco acabou");
-    case EROFS:
-      return QStringLiteral("o disco só permite leitura");
-    case EACCES:
-    case EPERM:
-      return QStringLiteral("não há permissão para gravar na pasta");
-    case EFBIG:
-      return QStringLiteral("o sistema não permite um arquivo deste tamanho");
-    case EIO:
-      return QStringLiteral("houve um erro de gravação no disco");
-    default:
-      return system;
-  }
-}
-
 struct Entry {
   QByteArray name;
   timespec written{};
@@ -273,10 +252,11 @@ QString FlightLog::save(const std::string& bytes, int64_t startedAtMs, SaveFailu
   std::error_code ec;
   std::filesystem::create_directories(folder.toStdString(), ec);
   if (ec) {
-    *failure = {QStringLiteral("cannot create the folder %1: %2")
-                    .arg(printablePath(folder_), QString::fromStdString(ec.message())),
-                QStringLiteral("a pasta \u201C%1\u201D não pode ser criada (%2)")
-                    .arg(folder_, reasonFor(ec.value(), QString::fromStdString(ec.message())))};
+    *failure = {
+        QStringLiteral("cannot create the folder %1: %2")
+            .arg(printablePath(folder_), QString::fromStdString(ec.message())),
+        QStringLiteral("a pasta \u201C%1\u201D não pode ser criada (%2)")
+            .arg(folder_, writeProblemText(ec.value(), QString::fromStdString(ec.message())))};
     return {};
   }
   // A name nothing in the folder has, not even a link to nowhere.
@@ -297,7 +277,7 @@ QString FlightLog::save(const std::string& bytes, int64_t startedAtMs, SaveFailu
   if (!writeWhole(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())), &why,
                   &error)) {
     *failure = {QStringLiteral("cannot write %1: %2").arg(printablePath(path), why),
-                reasonFor(error, why)};
+                writeProblemText(error, why)};
     return {};
   }
   prune(name);
