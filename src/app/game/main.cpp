@@ -13,6 +13,7 @@
 #include "flight_log.h"
 #include "form_window.h"
 #include "game_config.h"
+#include "manual_access.h"
 #include "platform_choice.h"
 #include "quit_signals.h"
 #include "replay_driver.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
   velorim::game::GameShell shell(options);
   recording.attach(shell);
   velorim::game::DebriefAccess debrief(shell, log);
+  velorim::game::ManualAccess manual(shell);  // after the shell: F3 never reaches the game
   QObject::connect(&recording, &velorim::game::GameRecording::saved, &debrief,
                    &velorim::game::DebriefAccess::flightSaved);
   QObject::connect(
