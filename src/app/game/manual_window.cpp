@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "manual_pictures.h"
+#include "windows.h"
 
 namespace velorim::game {
 
@@ -113,14 +114,18 @@ ManualWindow::ManualWindow(const QLocale& language, double scale, double gameSca
   }
 }
 
+ManualWindow::~ManualWindow() {
+  for (const auto& earth : earths_) abandonEarth(earth);  // no worker left painting
+}
+
 double ManualWindow::pictureScale(int index) const {
   if (index < 0 || index >= static_cast<int>(manual_.pages.size())) return 1;
   const QSize twips = manual::pictureTwips(manual_.pages[index].picture);
   if (twips.isEmpty()) return 1;
-  // The page's width, less its margins and a scroll bar, and at most three
+  // The page's width, less its margins and a scroll bar, and at most four
   // fifths of its height, so that the text starts on the page's first screen.
   const double room = (kBaseSize.width() - 250 - 8 - 20 - 24 - 22) * scale_;
-  const double roomHeight = (kBaseSize.height() - 90) * 0.6 * scale_;
+  const double roomHeight = (kBaseSize.height() - 90) * 0.8 * scale_;
   double chosen = kPictureScales[0];
   for (double s : kPictureScales)
     if (twips.width() * s / 15.0 <= room && twips.height() * s / 15.0 <= roomHeight) chosen = s;
@@ -176,6 +181,17 @@ void ManualWindow::showPage(int index) {
   previous_->setEnabled(index > 0);
   next_->setEnabled(index + 1 < count);
   where_->setText(tr("Página %1 de %2").arg(index + 1).arg(count));
+  // A cockpit's picture waits for its Earth, a second or more to make at a
+  // scale the game has not made it at: the next page's is made while this one
+  // is read.
+  if (index + 1 < count && manual_.pages[index + 1].picture.scene != QLatin1String("start") &&
+      !pictures_.count(index + 1)) {
+    const double s = pictureScale(index + 1);
+    if (std::find(earthScales_.begin(), earthScales_.end(), s) == earthScales_.end()) {
+      earthScales_.push_back(s);
+      earths_.push_back(prepareEarth(s, devicePixelRatioF()));
+    }
+  }
 }
 
 void ManualWindow::keyPressEvent(QKeyEvent* e) {

@@ -3,9 +3,12 @@
 // windows. Pages with a contents list and previous/next, each with a picture
 // of the game's windows, its marks' legend and the text, in the language the
 // game speaks, at the game's scale (never below the size it reads at).
+#include <QImage>
 #include <QLocale>
 #include <QWidget>
+#include <future>
 #include <map>
+#include <vector>
 
 #include "manual_content.h"
 
@@ -25,6 +28,7 @@ class ManualWindow : public QWidget {
   // whose toolkit measures drawing a picture must leave as they were (0: none).
   ManualWindow(const QLocale& language, double scale, double gameScale = 0,
                QWidget* parent = nullptr);
+  ~ManualWindow() override;
 
   const manual::Manual& content() const { return manual_; }
   double scale() const { return scale_; }
@@ -57,6 +61,10 @@ class ManualWindow : public QWidget {
   int page_ = -1;
   std::map<int, QImage> pictures_;
   std::map<int, QString> problems_;
+  // The Earth of the pictures' cockpits, made on a worker while the first
+  // page is read.
+  std::vector<std::shared_future<QImage>> earths_;
+  std::vector<double> earthScales_;
   QListWidget* contents_ = nullptr;
   QTextBrowser* text_ = nullptr;
   QPushButton* previous_ = nullptr;

@@ -1,5 +1,6 @@
 #include "manual_content.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -112,7 +113,14 @@ Manual parseManual(const QString& text, const QString& language) {
 }
 
 QStringList manualLanguages() {
-  return {QStringLiteral("pt_BR"), QStringLiteral("en")};
+  // Every text among the resources is a language: adding one is adding a file.
+  QStringList languages{QStringLiteral("pt_BR")};
+  for (const QString& file : QDir(QStringLiteral(":/manual"))
+                                 .entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+    const QString language = file.chopped(4);
+    if (!languages.contains(language)) languages << language;
+  }
+  return languages;
 }
 
 Manual loadManual(const QString& languageName) {

@@ -14,8 +14,8 @@
 namespace velorim::manual {
 
 // A numbered mark on a picture: a control of the scene's windows by its
-// designer name ("Command8", "Label12(5)", "Form2.Command2"), or a point of
-// the main window in twips ("2400,2300").
+// designer name ("Command8", "Label12(5)", "Form2.Command2"), or a point or
+// a rectangle of the main window in twips ("2400,2300", "1845,1410,1080,1800").
 struct Mark {
   QString target;
   QString text;

@@ -99,7 +99,7 @@ bool parseTarget(const QString& target, Window main, Window& w, std::string& nam
   return !name.empty();
 }
 
-// A number in a yellow disc, over a yellow frame round what it marks.
+// A number in a yellow disc on a yellow frame round what it marks.
 void drawMark(QPainter& p, const QRect& area, int number, double scale, const QRect& bounds) {
   const double k = std::max(1.0, scale);
   QPen frame(QColor(255, 214, 0), std::max(2.0, 2 * k));
@@ -107,7 +107,8 @@ void drawMark(QPainter& p, const QRect& area, int number, double scale, const QR
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(area).adjusted(-k, -k, k, k), 3 * k, 3 * k);
   const double d = 17 * k;
-  QPointF c(area.left() - d * 0.2, area.top() - d * 0.2);
+  // On the left edge, half way down: stacked controls keep their own numbers.
+  QPointF c(area.left(), area.center().y());
   c.setX(std::clamp(c.x(), bounds.left() + d / 2, bounds.right() - d / 2));
   c.setY(std::clamp(c.y(), bounds.top() + d / 2, bounds.bottom() - d / 2));
   p.setPen(QPen(QColor(30, 30, 30), std::max(1.0, k)));
@@ -218,11 +219,19 @@ Drawn drawPicture(const Picture& picture, const std::vector<Mark>& marks, double
     for (const Mark& m : marks) {
       ++number;
       QRect area;
+      // A point or a rectangle of the main window, in twips.
       const QStringList xy = m.target.split(QLatin1Char(','));
-      bool okX = false, okY = false;
-      if (xy.size() == 2) {
-        const int x = xy[0].toInt(&okX), y = xy[1].toInt(&okY);
-        if (okX && okY) area = QRect(s.ipx(x) - 1, s.ipx(y) - 1, 3, 3);
+      if (xy.size() == 2 || xy.size() == 4) {
+        int v[4] = {0, 0, 0, 0};
+        bool ok = true;
+        for (int k = 0; k < xy.size(); ++k) {
+          bool one = false;
+          v[k] = xy[k].toInt(&one);
+          ok = ok && one;
+        }
+        if (ok)
+          area = xy.size() == 2 ? QRect(s.ipx(v[0]) - 1, s.ipx(v[1]) - 1, 3, 3)
+                                : s.rect(v[0], v[1], v[2], v[3]);
       }
       if (!area.isValid()) {
         Window w;
