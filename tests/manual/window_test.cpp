@@ -152,6 +152,19 @@ TEST_F(ManualAccessTest, AGamePausedBeforeTheManualStaysPausedAfterIt) {
   EXPECT_TRUE(shell->paused());
 }
 
+TEST_F(ManualAccessTest, APauseThePlayerTookOverWhileTheManualWasOpenOutlivesIt) {
+  fly();
+  key(Window::Cockpit, Qt::Key_F3);
+  ASSERT_TRUE(access->pausedGame());
+  key(Window::Cockpit, Qt::Key_P);  // goes on
+  ASSERT_FALSE(shell->paused());
+  key(Window::Cockpit, Qt::Key_P);  // the player's own pause
+  ASSERT_TRUE(shell->paused());
+  access->window()->close();
+  settle();
+  EXPECT_TRUE(shell->paused());
+}
+
 // manual: pause.keys
 TEST_F(ManualAccessTest, PAndPausePauseTheGameAndTheSameKeyGoesOnWhereItStood) {
   fly();

@@ -138,6 +138,11 @@ bool ManualAccess::eventFilter(QObject* watched, QEvent* event) {
   const bool start = top == shell_.window(Window::StartScreen);
   const bool cockpit = top == shell_.window(Window::Cockpit);
   if (!start && !cockpit) return false;
+  // The player's own pause key takes the pause over: closing the manual then
+  // leaves the game as the player left it.
+  if (cockpit && type == QEvent::KeyPress &&
+      (key->key() == Qt::Key_P || key->key() == Qt::Key_Pause))
+    pausedGame_ = false;
   const bool f1 = key->key() == Qt::Key_F1 && start;
   if (key->key() != Qt::Key_F3 && !f1) return false;
   // The key climbs from the focused widget through its parents: act once.
