@@ -56,7 +56,8 @@ TEST(ManualContent, LanguagesHaveTheSamePagesPicturesAndClaimsInTheSameOrder) {
 TEST(ManualContent, ClaimIdsAreTakenOutOfWhatIsShown) {
   for (const Manual& m : allManuals()) {
     for (const Page& p : m.pages) {
-      const QString shown = withoutClaims(p.html);
+      QString shown = withoutClaims(p.html);
+      for (const Mark& mark : p.marks) shown += withoutClaims(mark.text);
       EXPECT_FALSE(shown.contains(QLatin1String("[["))) << p.id.toStdString();
       EXPECT_FALSE(shown.contains(QLatin1String("]]"))) << p.id.toStdString();
     }

@@ -164,7 +164,8 @@ QString ManualWindow::pageHtml(int index) {
   }
   if (!p.marks.empty()) {
     html += QStringLiteral("<ol class=\"legend\">");
-    for (const manual::Mark& m : p.marks) html += QStringLiteral("<li>%1</li>").arg(m.text);
+    for (const manual::Mark& m : p.marks)
+      html += QStringLiteral("<li>%1</li>").arg(manual::withoutClaims(m.text));
     html += QStringLiteral("</ol>");
   }
   html += manual::withoutClaims(p.html);

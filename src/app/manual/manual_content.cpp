@@ -58,7 +58,10 @@ Manual parseManual(const QString& text, const QString& language) {
     if (inText) {
       if (line.trimmed() == QLatin1String("end")) {
         inText = false;
-        page->claims = claimsIn(page->html);
+        // The legend's claims first, as the page shows them.
+        page->claims.clear();
+        for (const Mark& mark : page->marks) page->claims << claimsIn(mark.text);
+        page->claims << claimsIn(page->html);
         continue;
       }
       page->html += line + QLatin1Char('\n');
