@@ -107,8 +107,9 @@ void drawMark(QPainter& p, const QRect& area, int number, double scale, const QR
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(QRectF(area).adjusted(-k, -k, k, k), 3 * k, 3 * k);
   const double d = 17 * k;
-  // On the left edge, half way down: stacked controls keep their own numbers.
-  QPointF c(area.left(), area.center().y());
+  // Just left of it, half way down: stacked controls keep their own numbers
+  // and a caption stays legible.
+  QPointF c(area.left() - d * 0.45, area.center().y());
   c.setX(std::clamp(c.x(), bounds.left() + d / 2, bounds.right() - d / 2));
   c.setY(std::clamp(c.y(), bounds.top() + d / 2, bounds.bottom() - d / 2));
   p.setPen(QPen(QColor(30, 30, 30), std::max(1.0, k)));
