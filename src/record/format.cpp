@@ -226,6 +226,50 @@ void readVars(Reader& r, CockpitVars& vars) {
         throw Malformed("a star's field cannot hold its value");
 }
 
+void writeLeftOpen(Writer& w, const std::vector<LeftOpenWindow>& windows) {
+  w.varint(windows.size());
+  for (const LeftOpenWindow& open : windows) {
+    w.byte(static_cast<uint8_t>(open.window));
+    w.varint(open.properties.size());
+    for (const WindowProperty& p : open.properties) {
+      w.text(p.control);
+      w.svarint(p.index);
+      w.text(p.property);
+      w.value(p.value);
+    }
+  }
+}
+
+// The control panel and the about box over it, each at most once, each property of
+// theirs at most once; whether the values fit is the replay's to say.
+void readLeftOpen(Reader& r, std::vector<LeftOpenWindow>& windows) {
+  constexpr size_t kMaxProperties = 4096;
+  const size_t n = r.count(2, "the windows left open");
+  if (n > 2) throw Malformed("more windows left open than the game has");
+  for (size_t i = 0; i < n; ++i) {
+    LeftOpenWindow open;
+    const uint8_t window = r.byte("a window left open");
+    const Window expected = i == 0 ? Window::ControlPanel : Window::About;
+    if (window != static_cast<uint8_t>(expected))
+      throw Malformed("a window left open that the game cannot leave open");
+    open.window = expected;
+    const size_t count = r.count(4, "a window's properties");
+    if (count > kMaxProperties) throw Malformed("a window left open with too many properties");
+    open.properties.reserve(count);
+    for (size_t k = 0; k < count; ++k) {
+      WindowProperty p;
+      p.control = r.text(kMaxName, "a window's control");
+      p.index = r.int32("a window's control");
+      if (p.index < -1 || p.index > kMaxIndex)
+        throw Malformed("a window's control with an index out of range");
+      p.property = r.text(kMaxName, "a window's property");
+      p.value = r.value("a window's property");
+      open.properties.push_back(std::move(p));
+    }
+    windows.push_back(std::move(open));
+  }
+}
+
 void writeEvent(Writer& w, const RecordedEvent& e) {
   w.byte(static_cast<uint8_t>(e.type));
   w.byte(static_cast<uint8_t>(e.window));
@@ -275,6 +319,7 @@ Recording readBody(Reader& r, unsigned version) {
   rec.randomState = r.fixed(8, "the random state");
   rec.startClock = checkedTime(0, r.svarint("the clock"), "the clock");
   readVars(r, rec.vars);
+  if (version >= 2) readLeftOpen(r, rec.leftOpen);
 
   const uint8_t ending = r.byte("the summary");
   if (ending >= kEndingCount) throw Malformed("an unknown ending");
@@ -388,6 +433,7 @@ std::string encode(const Recording& r) {
   w.fixed(r.randomState, 8);
   w.svarint(r.startClock);
   writeVars(w, r.vars);
+  writeLeftOpen(w, r.leftOpen);
   w.byte(static_cast<uint8_t>(r.summary.ending));
   w.svarint(r.summary.flownMs);
   w.f64(r.summary.finalSpeed);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "model/endings.h"
+#include "panel/control_props.h"
 #include "screens/program.h"
 #include "velorim_version.h"
 
@@ -36,6 +37,42 @@ Ending EndingTracker::quit() const {
 }
 
 // --- FlightRecorder ------------------------------------------------------------
+
+std::vector<LeftOpenWindow> leftOpenWindows(Program& program) {
+  std::vector<LeftOpenWindow> all;
+  for (Window w : {Window::ControlPanel, Window::About}) {
+    const GameWindow* win = program.window(w);
+    if (!win) continue;
+    LeftOpenWindow open;
+    open.window = w;
+    const auto keep = [&](const Control& c, std::string_view name) {
+      for (const ControlProperty& p : controlProperties())
+        if (!p.alias && p.rule != PropertyRule::ReadOnly && p.describes(c.kind))
+          open.properties.push_back(
+              WindowProperty{std::string(name), c.index, std::string(p.name), readProperty(c, p)});
+    };
+    keep(win->form(), {});
+    win->forEach([&](const Control& c) { keep(c, c.name); });
+    all.push_back(std::move(open));
+  }
+  return all;
+}
+
+std::string reopenLeftOpenWindows(Program& program, const std::vector<LeftOpenWindow>& windows) {
+  for (const LeftOpenWindow& open : windows) {
+    GameWindow* win = program.openLeftOver(open.window);
+    if (!win) return std::string("the ") + windowName(open.window) + " cannot be open then";
+    for (const WindowProperty& p : open.properties) {
+      Control* c = p.control.empty() ? &win->form() : win->find(p.control, p.index);
+      const ControlProperty* property = findControlProperty(p.property);
+      if (!c || !property || writeProperty(*c, *property, p.value) != WriteResult::Stored)
+        return "the " + std::string(windowName(open.window)) + " cannot have its " +
+               (p.control.empty() ? std::string("own") : p.control) + " " + p.property +
+               " as recorded";
+    }
+  }
+  return {};
+}
 
 FlightRecorder::~FlightRecorder() = default;
 
@@ -108,6 +145,7 @@ void FlightRecorder::cockpitOpening(bool hardMode) {
   r.randomState = seeded->saveState();
   r.startClock = now();
   r.vars = program_->vars;
+  r.leftOpen = leftOpenWindows(*program_);
   current_ = std::move(r);
   ended_ = overflow_ = false;
   inputs_ = 0;

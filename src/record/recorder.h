@@ -16,6 +16,11 @@ class Program;
 
 namespace velorim::record {
 
+// The windows left open at "Inicia" besides the start screen, every property of
+// theirs; and the same opened again in a program (a replay's), or why not.
+std::vector<LeftOpenWindow> leftOpenWindows(Program& program);
+std::string reopenLeftOpenWindows(Program& program, const std::vector<LeftOpenWindow>& windows);
+
 // How a game ended, from the boxes it showed and how its cockpit closed.
 class EndingTracker {
  public:

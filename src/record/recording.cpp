@@ -90,6 +90,11 @@ RecordedEvent RecordedEvent::from(const Event& e) {
   return r;
 }
 
+bool WindowProperty::operator==(const WindowProperty& o) const {
+  return control == o.control && index == o.index && property == o.property &&
+         sameValue(value, o.value);
+}
+
 Event RecordedEvent::event() const {
   Event e = Event::make(type, window, control, index, value);
   e.timer = timer;
@@ -106,9 +111,7 @@ bool sameStart(const Recording& a, const Recording& b) {
          a.config.links == b.config.links && sameBits(a.screen.width, b.screen.width) &&
          sameBits(a.screen.height, b.screen.height) && a.hardMode == b.hardMode &&
          a.randomState == b.randomState && a.startClock == b.startClock &&
-         sameVars(a.vars, b.vars) && a.summary.ending == b.summary.ending &&
-         a.summary.flownMs == b.summary.flownMs &&
-         sameBits(a.summary.finalSpeed, b.summary.finalSpeed) && a.summary == b.summary;
+         sameVars(a.vars, b.vars) && a.leftOpen == b.leftOpen && a.summary == b.summary;
 }
 
 size_t firstDifference(const Recording& a, const Recording& b, size_t from) {

@@ -2,6 +2,7 @@
 // A recorded game: what a replay needs to play it again exactly, and nothing
 // derived. docs/recording.md describes the file that holds one.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "model/platform.h"
 #include "model/program_config.h"
 #include "model/vars.h"
+#include "numeric/named_value.h"
 
 namespace velorim::record {
 
@@ -48,9 +50,11 @@ struct Summary {
   // verdict): what the player saw. kUnknown in recordings of format 1, which lack it.
   int32_t missionSeconds = kUnknown;
 
-  // An unknown mission clock matches any: a format-1 recording replays to its summary.
+  // The speed bit for bit, as stored (a NaN is equal to itself); an unknown mission
+  // clock matches any: a format-1 recording replays to its summary.
   bool operator==(const Summary& o) const {
-    return ending == o.ending && flownMs == o.flownMs && finalSpeed == o.finalSpeed &&
+    return ending == o.ending && flownMs == o.flownMs &&
+           std::bit_cast<uint64_t>(finalSpeed) == std::bit_cast<uint64_t>(o.finalSpeed) &&
            (missionSeconds == kUnknown || o.missionSeconds == kUnknown ||
             missionSeconds == o.missionSeconds);
   }
@@ -89,6 +93,25 @@ struct Input {
   bool operator==(const Input&) const = default;
 };
 
+// A property of a control as a window left open before "Inicia" had it.
+struct WindowProperty {
+  std::string control;   // designer name; empty for the window itself
+  int32_t index = -1;    // in its control array, -1 for a single control
+  std::string property;  // Caption, Value, Left, ...
+  NamedValue value;
+  // Numbers bit for bit, as stored.
+  bool operator==(const WindowProperty&) const;
+};
+
+// A window besides the start screen that was open at "Inicia": the control panel
+// (a death while it was open leaves it over the start screen) and its about box.
+// Every property of every control it has, so that a replay opens it as it stood.
+struct LeftOpenWindow {
+  Window window = Window::ControlPanel;
+  std::vector<WindowProperty> properties;
+  bool operator==(const LeftOpenWindow&) const = default;
+};
+
 struct Recording {
   std::string gameVersion;   // "1.2.0"
   int64_t startedAtMs = 0;   // wall clock when the game began, ms since 1970 UTC (the list only)
@@ -98,6 +121,7 @@ struct Recording {
   uint64_t randomState = 0;  // the seeded generator's state at "Inicia"
   int64_t startClock = 0;    // the game's clock at "Inicia", ms
   CockpitVars vars;          // every cockpit variable at "Inicia", stars included
+  std::vector<LeftOpenWindow> leftOpen;  // the control panel and about box, if open then
   Summary summary;
   std::vector<Input> inputs;  // in the order the game saw them; the first is "Inicia"
   std::vector<RecordedEvent> events;

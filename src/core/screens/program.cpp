@@ -276,6 +276,19 @@ void Program::closeAbout() {
   about.reset();
 }
 
+GameWindow* Program::openLeftOver(Window w) {
+  if (w == Window::ControlPanel) {
+    if (!form2) form2.emplace();
+    form2->Form.Visible = true;
+    return &*form2;
+  }
+  if (w == Window::About && form2) {
+    openAbout();
+    return &*about;
+  }
+  return nullptr;
+}
+
 // --- Time ------------------------------------------------------------------
 
 std::optional<int64_t> Program::nextDue() {

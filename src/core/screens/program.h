@@ -99,6 +99,12 @@ class Program final : private WindowFlow {
   void closeControlPanel();
   void openAbout();
   void closeAbout();
+  // For replays: the control panel, or the about box over it, as a recording found it
+  // left open at "Inicia" (a death while the panel was up leaves it over the start
+  // screen). Opened shown with its design values (the about box with its links); the
+  // replay then writes its controls back. Null for any other window, or the about box
+  // without the panel.
+  GameWindow* openLeftOver(Window w);
 
  private:
   void route(const Event& event);

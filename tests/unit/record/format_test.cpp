@@ -63,6 +63,17 @@ TEST(RecordingFile, ReadsBackTheSameGame) {
   EXPECT_EQ(std::string_view(bytes).substr(0, 8), "\x89VLR\r\n\x1a\n");
 }
 
+// A file may carry a NaN where the game keeps a number; it still reads back as
+// the game it holds (the fuzzer found a final speed that did not).
+TEST(RecordingFile, ANumberThatIsNoNumberReadsBackAsTheSameGame) {
+  Recording game = sampleGame();
+  game.summary.finalSpeed = std::nan("");
+  game.leftOpen = {LeftOpenWindow{Window::ControlPanel, {{"", -1, "Left", std::nan("")}}}};
+  const LoadResult loaded = decode(encode(game));
+  ASSERT_TRUE(std::holds_alternative<Recording>(loaded)) << std::get<LoadError>(loaded).english();
+  EXPECT_TRUE(sameGame(game, std::get<Recording>(loaded)));
+}
+
 TEST(RecordingFile, RefusesWhatIsNoWholeRecordingAndSaysWhy) {
   const std::string good = encode(sampleGame());
   std::string newer = good;
@@ -147,6 +158,16 @@ TEST(RecordingFile, RefusesACraftedBodyWithARightChecksum) {
       {"a wake first", [](Recording& r) { r.inputs.front().kind = InputKind::Wake; },
        "does not begin"},
       {"a version text too long", [](Recording& r) { r.gameVersion.assign(65, '1'); }, "too long"},
+      {"the about box left open without the panel",
+       [](Recording& r) {
+         r.leftOpen = {LeftOpenWindow{Window::About, {}}};
+       },
+       "cannot leave open"},
+      {"the cockpit left open",
+       [](Recording& r) {
+         r.leftOpen = {LeftOpenWindow{Window::Cockpit, {}}};
+       },
+       "cannot leave open"},
   };
   for (const auto& e : edits) {
     Recording r = game;
@@ -286,6 +307,13 @@ TEST(RecordingFile, AFormatOneFileCannotHoldTheHelp) {
   const size_t at = bytes.rfind(after + std::string(1, '\0'));
   ASSERT_NE(at, std::string::npos);
   bytes.erase(at + 8, 1);
+  // ... and no windows left open: the count 0 before the ending and the game time.
+  size_t timeBytes = 1;
+  for (uint64_t z = static_cast<uint64_t>(game.summary.flownMs) << 1; z >= 0x80; z >>= 7)
+    ++timeBytes;
+  const size_t leftOpen = at - timeBytes - 2;
+  ASSERT_EQ(bytes[leftOpen], '\0');
+  bytes.erase(leftOpen, 1);
   bytes[8] = 1;
   bytes[9] = 0;
   const LoadError e = errorOf(decode(reseal(bytes)));

@@ -116,6 +116,25 @@ const Strategy kStrategies[] = {
        r.wait(2000, j);
        finishGame(r);
      }},
+    {"panel left open by a death",
+     [](RecordedRun& r, int j) {
+       // A death while the control panel and its about box are up leaves both over the
+       // start screen; the next game begins with them open and fast mode ticked.
+       r.check(Window::StartScreen, "Check1", 1);
+       eject(r);
+       r.click(Window::Cockpit, "Command7");
+       r.check(Window::ControlPanel, "Check1", 1);
+       r.click(Window::ControlPanel, "Image1");
+       r.program().dispatch(Event::mouseMove(Window::About, "lblWeb", 1));
+       r.wait(240000, j);
+       r.click(Window::StartScreen, "Command1");
+       r.click(Window::About, "cmdOK");
+       r.check(Window::ControlPanel, "Check1", 0);  // the new cockpit's timers
+       r.click(Window::ControlPanel);
+       r.click(Window::Cockpit, "Command8");
+       r.wait(5000, j);
+       finishGame(r);
+     }},
 };
 
 struct Case {
