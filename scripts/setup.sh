@@ -8,9 +8,10 @@ PACKAGES=(
   cmake make g++ git pkg-config file dpkg-dev scdoc
   # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces; Qt SVG writes
   # the scalable icon at build time; Qt Charts draws the debrief's charts (its CMake
-  # files need Qt OpenGL's, which qt6-charts-dev does not pull in)
+  # files need Qt OpenGL's, which qt6-charts-dev does not pull in); XCB tells an X
+  # window manager what the toolkit does not
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev libgl-dev libsdl2-dev
-  qt6-charts-dev libqt6opengl6-dev
+  qt6-charts-dev libqt6opengl6-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation
   # Qt's own words (file dialogs, the buttons of boxes) in Brazilian Portuguese
   qt6-translations-l10n

@@ -4,11 +4,17 @@
 #include <unistd.h>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QSet>
 #include <QSocketNotifier>
 #include <QWidget>
+#include <QWindow>
 #include <csignal>
 #include <cstdint>
+#include <optional>
 
+#include <xcb/xcb.h>
+
+#include "form_window.h"
 #include "shell.h"
 
 namespace velorim::game {
@@ -23,15 +29,13 @@ void onSignal(int) {
   [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &byte, 1);
 }
 
-// The X server's notice that a window is gone, as it comes on the wire.
-struct DestroyNotice {
-  std::uint8_t responseType;
-  std::uint8_t pad;
-  std::uint16_t sequence;
-  std::uint32_t event;
-  std::uint32_t window;
-};
-constexpr std::uint8_t kDestroyNotify = 17;
+// A window of the game's, as the toolkit has it now: its current native window.
+std::optional<WId> currentId(const QWidget* w) {
+  const QWindow* handle = w->windowHandle();
+  // No platform window: nothing to have been destroyed (winId() would make one).
+  if (!handle || !handle->handle()) return std::nullopt;
+  return handle->winId();
+}
 
 // Owned by the shell, and so gone with it: the filter leaves the application as it is
 // destroyed.
@@ -41,26 +45,65 @@ class DestroyedWindowFilter : public QObject, public QAbstractNativeEventFilter 
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t" || !message) return false;
-    const auto* notice = static_cast<const DestroyNotice*>(message);
-    if ((notice->responseType & 0x7f) != kDestroyNotify) return false;
-    // The toolkit gets the same notice for the windows it destroys itself (a box
-    // that closed); those no longer carry the id. Only a window still in use
-    // was taken from the game.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->internalWinId() == static_cast<WId>(notice->window)) {
-        QMetaObject::invokeMethod(
-            &shell_, [this] { shell_.requestQuit(); }, Qt::QueuedConnection);
-        break;
-      }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (event->response_type == 0) {
+      // The toolkit still hides and destroys a window that is already gone: the server
+      // says so, and there is nothing to tell anyone.
+      const auto* error = static_cast<const xcb_generic_error_t*>(message);
+      return (error->error_code == XCB_WINDOW || error->error_code == XCB_DRAWABLE) &&
+             gone_.contains(error->resource_id);
     }
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY) return false;
+    const auto* notice = static_cast<const xcb_destroy_notify_event_t*>(message);
+    if (windowDestroyed(shell_, notice->window) != DestroyedWindow::NotOurs)
+      gone_.insert(notice->window);
     return false;
   }
 
  private:
   GameShell& shell_;
+  QSet<std::uint32_t> gone_;  // windows of the game's destroyed from outside
 };
 
 }  // namespace
+
+DestroyedWindow classifyDestroyed(const GameShell& shell, WId id, QWidget** window) {
+  for (Window w : kAllWindows)
+    if (FormWindow* f = shell.window(w); f && currentId(f) == id) {
+      if (window) *window = f;
+      return DestroyedWindow::GameWindow;
+    }
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    // Tooltips and menus are the toolkit's to make and unmake.
+    const Qt::WindowType kind = w->windowType();
+    if (kind != Qt::Window && kind != Qt::Dialog) continue;
+    if (currentId(w) == id) {
+      if (window) *window = w;
+      return DestroyedWindow::OtherWindow;
+    }
+  }
+  return DestroyedWindow::NotOurs;
+}
+
+DestroyedWindow windowDestroyed(GameShell& shell, WId id) {
+  QWidget* window = nullptr;
+  const DestroyedWindow what = classifyDestroyed(shell, id, &window);
+  switch (what) {
+    case DestroyedWindow::GameWindow:
+      QMetaObject::invokeMethod(
+          &shell, [&shell] { shell.requestQuit(); }, Qt::QueuedConnection);
+      break;
+    case DestroyedWindow::OtherWindow:
+      // A box answered by its close box (its OK) lets the game go on: nothing is left
+      // waiting for a window no one can see.
+      QMetaObject::invokeMethod(
+          window, [window] { window->close(); }, Qt::QueuedConnection);
+      break;
+    case DestroyedWindow::NotOurs:
+      break;
+  }
+  return what;
+}
 
 void quitOnWindowDestroyed(GameShell& shell) {
   qApp->installNativeEventFilter(new DestroyedWindowFilter(shell));
