@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop_windows.h"
 #include "look.h"
 #include "shell.h"
 #include "tooltips.h"
@@ -300,7 +301,9 @@ void FormWindow::syncForm() {
   if (!before || f.BackColor != before->BackColor) background_ = QPixmap();
   if (!before || f.Left != before->Left || f.Top != before->Top || f.Width != before->Width ||
       f.Height != before->Height) {
-    const QSize frame = isVisible() ? frameGeometry().size() : size() + QSize(0, 30);
+    // Before the window manager has framed any window, room for a title bar.
+    const QMargins seen = frameOf(this);
+    const QSize frame = size() + (seen.isNull() ? QSize(0, 30) : frameGrowth(seen));
     move(shell_.placeOf(id(), f, frame));
   }
   if (!before || f.Enabled != before->Enabled) {

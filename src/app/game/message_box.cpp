@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "artwork.h"
+#include "desktop_windows.h"
 
 namespace velorim::game {
 
@@ -113,7 +114,7 @@ void GameMessageBox::fit() {
     layout()->activate();
     width = std::max(limit, layout()->totalMinimumSize().width());
   }
-  const QSize frame = frameGeometry().size() - size();
+  const QSize frame = frameGrowth(frameOf(this));
   const int room = desktop_.height() - frame.height();
   const int widest = desktop_.width() - frame.width();
   auto heightFor = [this](int w) {
@@ -133,7 +134,7 @@ void GameMessageBox::fit() {
 }
 
 void GameMessageBox::place() {
-  const QSize frame = frameGeometry().size() - size();
+  const QSize frame = frameGrowth(frameOf(this));
   const QSize outer = size() + frame;
   QPoint centre = desktop_.center();
   if (over_ && over_->isVisible()) centre = over_->frameGeometry().center();

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <climits>
 
+#include "desktop_windows.h"
 #include "form_window.h"
 #include "game_style.h"
 #include "keys.h"
@@ -165,9 +166,11 @@ GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
   connect(&timer_, &QTimer::timeout, this, [this] { onTimer(); });
   elapsed_.start();
   qApp->installEventFilter(this);
+  frames_ = std::make_unique<FrameKeeper>(nullptr, [this] { return screen_; });
 }
 
 GameShell::~GameShell() {
+  frames_.reset();
   abandonEarth(earth_);  // never leave a worker painting past the application
   qApp->removeEventFilter(this);
   timer_.stop();
@@ -326,16 +329,7 @@ void GameShell::syncSlot(Window w, GameWindow* core) {
 FormWindow* GameShell::create(GameWindow& core) {
   FormWindow* win = makeWindow(*this, core);
   const WindowLook& look = windowLook(core.id());
-  // Under X, Qt makes the dialogs of the look table dialogs of the game's
-  // window group, which keeps them over all its windows: a window made
-  // transient for one window is placed by some window managers by rules of
-  // their own (Weston's, under XWayland), not where the game puts it.
-  if (look.keptOver && QGuiApplication::platformName() != QLatin1String("xcb"))
-    if (FormWindow* owner = window(*look.keptOver)) {
-      win->winId();
-      owner->winId();
-      win->windowHandle()->setTransientParent(owner->windowHandle());
-    }
+  if (look.keptOver) keepOverGame(win, window(*look.keptOver));
   if (look.modal) win->setWindowModality(Qt::ApplicationModal);
   emit windowOpened(core.id(), win);
   return win;

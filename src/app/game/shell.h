@@ -27,6 +27,7 @@ class SoundPlayer;
 namespace velorim::game {
 
 class FormWindow;
+class FrameKeeper;
 class GameShell;
 class PauseSign;
 
@@ -173,6 +174,7 @@ class GameShell : public QObject {
   std::unique_ptr<RecordingPlatform> recording_;
   std::unique_ptr<Program> program_;
   std::array<Slot, kWindowCount> slots_{};
+  std::unique_ptr<FrameKeeper> frames_;
   QTimer timer_;
   QElapsedTimer elapsed_;
   std::shared_future<QImage> earth_;
