@@ -2,6 +2,7 @@
 // inverts the face under it, with dots one pixel of the original screen
 // wide, at every scale.
 #include <QImage>
+#include <QRegion>
 #include <QTest>
 
 #include "gui_support.h"
@@ -100,10 +101,91 @@ TEST_P(FocusTest, AClickedButtonKeepsTheFocusAndShowsIt) {
   EXPECT_NE(look(gsr), marked);
 }
 
+// The pixels that differ between two looks of a widget.
+QRegion differing(const QImage& a, const QImage& b) {
+  QRegion out;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) out += QRect(x, y, 1, 1);
+  return out;
+}
+
+// A check box without a caption has no room around its box: its mark runs round the
+// box's face, and never over the tick, so an empty box never looks half ticked.
+TEST_P(FocusTest, TheMarkOfABoxWithoutCaptionLeavesItsTickAlone) {
+  startGame();
+  click(Window::Cockpit, "Command8");
+  FormWindow* cockpit = win(Window::Cockpit);
+  auto* box = qobject_cast<GameCheckBox*>(cockpit->controlWidget("Check2"));
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(box->text().isEmpty());
+  const auto look = [&](bool ticked, bool focused) {
+    box->setChecked(ticked);
+    if (focused)
+      box->setFocus();
+    else
+      cockpit->view()->setFocus();
+    settle();
+    return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage plain = look(false, false), marked = look(false, true);
+  const QImage ticked = look(true, false), both = look(true, true);
+  box->showSynced();
+  const QRegion tick = differing(plain, ticked), mark = differing(plain, marked);
+  ASSERT_FALSE(tick.isEmpty());
+  ASSERT_FALSE(mark.isEmpty());
+  EXPECT_TRUE(tick.intersected(mark).isEmpty())
+      << "the mark covers " << tick.intersected(mark).boundingRect().width() << "x"
+      << tick.intersected(mark).boundingRect().height() << " pixels of the tick";
+  // Focused and ticked, both show whole.
+  EXPECT_EQ(differing(ticked, both), mark);
+  // The mark keeps to the face: the box's sunken edge is left as it is.
+  EXPECT_TRUE(box->tickRect().contains(mark.boundingRect()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, FocusTest, ::testing::Values(1.0, 1.5, 2.0, 3.0, 4.25),
                          [](const ::testing::TestParamInfo<double>& i) {
                            return "x" + std::to_string(static_cast<int>(i.param * 100));
                          });
+
+// The start screen: exactly one button looks like the one Return presses (the default
+// frame), whichever control the keyboard is on, and Return presses that one.
+TEST(DefaultButton, ExactlyOneButtonShowsTheDefaultFrameAndReturnPressesIt) {
+  std::unique_ptr<GameShell> shell = support::startShell(support::headlessOptions(3));
+  FormWindow* start = shell->window(Window::StartScreen);
+  ASSERT_TRUE(start);
+  start->activateWindow();
+  auto* inicia = qobject_cast<GameButton*>(start->controlWidget("Command1"));
+  auto* sai = qobject_cast<GameButton*>(start->controlWidget("Command2"));
+  QWidget* hard = start->controlWidget("Check1");
+  ASSERT_TRUE(inicia && sai && hard);
+  const auto shownDefault = [&]() -> std::string {
+    std::string out;
+    for (auto* b : start->findChildren<GameButton*>())
+      if (b->isDefault()) out += (out.empty() ? "" : " and ") + b->objectName().toStdString();
+    return out.empty() ? "none" : out;
+  };
+  // Each control the keyboard may be on, and the button Return presses from there.
+  const std::pair<QWidget*, const char*> cases[] = {
+      {inicia, "Command1"}, {hard, "Command1"}, {sai, "Command2"}, {hard, "Command1"}};
+  for (const auto& [focus, presses] : cases) {
+    focus->setFocus(Qt::TabFocusReason);
+    support::settle();
+    ASSERT_TRUE(focus->hasFocus()) << focus->objectName().toStdString();
+    EXPECT_EQ(shownDefault(), presses) << "with the focus on " << focus->objectName().toStdString();
+  }
+  // From "Sai do jogo", by Tab as a player gets there: its frame, and Return quits.
+  inicia->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(start->windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(start->windowHandle(), Qt::Key_Tab);
+  support::settle();
+  ASSERT_TRUE(sai->hasFocus());
+  EXPECT_EQ(shownDefault(), "Command2");
+  QTest::keyClick(start->windowHandle(), Qt::Key_Return);
+  support::settle();
+  EXPECT_FALSE(shell->program().running);
+  support::endShell(shell);
+}
 
 }  // namespace
 }  // namespace velorim::game::testing

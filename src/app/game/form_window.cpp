@@ -219,8 +219,10 @@ void FormWindow::add(Control& c, ControlLook look) {
   switch (c.kind) {
     case ControlKind::Button: {
       auto* b = new GameButton(this);
-      // Drawn as the default button, as the platform draws the one Return presses.
+      // Drawn as the default button, as the platform draws the one Return presses: the
+      // one with the focus, else the window's own.
       b->setDefault(look_.defaultButton && same(name, look_.defaultButton));
+      if (look_.defaultButton) b->installEventFilter(this);
       connect(b, &QPushButton::clicked, this,
               [shell, win, name, index] { shell->dispatch(Event::click(win, name, index)); });
       item.widget = b;
@@ -603,6 +605,18 @@ void FormWindow::closeEvent(QCloseEvent* e) {
     shell_.dispatch(Event::close(id()));
   else if (look_.closeClicks)
     shell_.dispatch(Event::click(id(), look_.closeClicks));
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) showDefaultButton();
+  return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::showDefaultButton() {
+  auto* focused = qobject_cast<GameButton*>(focusWidget());
+  for (const Item& it : items_)
+    if (auto* b = qobject_cast<GameButton*>(it.widget))
+      b->setDefault(focused ? b == focused : same(it.live->name, look_.defaultButton));
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* e) {

@@ -84,6 +84,7 @@ class FormWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
   struct Item {
@@ -101,6 +102,9 @@ class FormWindow : public QWidget {
   };
 
   void showItem(Item& item);
+  // Exactly one button looks like the one Return presses: the focused one, if a button
+  // has the focus, else the window's default button.
+  void showDefaultButton();
   void layOut(Item& item);
   void layOutLabel(Item& item);
   void paintItem(QPainter& p, const Item& item) const;

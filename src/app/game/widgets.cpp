@@ -151,13 +151,17 @@ QRect GameCheckBox::captionRect() const {
 
 QRect GameCheckBox::focusMarkRect() const {
   const int s = scale_.stroke();
-  if (text().isEmpty()) {
-    // Inside the white of the box: a box alone has no room around it.
-    return boxRect().adjusted(3 * s, 3 * s, -2 * s, -2 * s);
-  }
+  // A box alone has no room around it: the mark runs round the edge of its face, clear of
+  // the tick, which a mark across the face would look like the start of.
+  if (text().isEmpty()) return tickRect();
   const QRect t =
       fontMetrics().boundingRect(captionRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
   return t.adjusted(-2 * s, -s, 2 * s, s).intersected(rect());
+}
+
+QRect GameCheckBox::tickRect() const {
+  const int s = scale_.stroke();
+  return boxRect().adjusted(2 * s, 2 * s, -s, -s);
 }
 
 void GameCheckBox::paintEvent(QPaintEvent*) {
@@ -170,21 +174,26 @@ void GameCheckBox::paintEvent(QPaintEvent*) {
   p.fillRect(b.adjusted(s, s, 0, 0), QColor(255, 255, 255));
   p.fillRect(b.adjusted(s, s, -s, -s), QColor(64, 64, 64));
   p.fillRect(b.adjusted(s, s, -s, -s).adjusted(s, s, 0, 0), QColor(212, 208, 200));
-  const QRect inner = b.adjusted(2 * s, 2 * s, -s, -s);
+  const QRect inner = tickRect();
   p.fillRect(inner, isEnabled() ? QColor(255, 255, 255) : QColor(212, 208, 200));
   if (isChecked() && inner.width() > 2) {
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(isEnabled() ? Qt::black : QColor(128, 128, 128), std::max(1.5, inner.width() / 6.0));
+    const double width = std::max(1.5, inner.width() / 6.0);
+    QPen pen(isEnabled() ? Qt::black : QColor(128, 128, 128), width);
     pen.setCapStyle(Qt::SquareCap);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    const QRectF r = QRectF(inner).adjusted(inner.width() * 0.2, inner.height() * 0.2,
-                                            -inner.width() * 0.2, -inner.height() * 0.2);
+    // Clear of the face's edge, where the focus mark runs, caps and corners included.
+    p.save();
+    p.setClipRect(inner.adjusted(s, s, -s, -s));
+    const double dx = std::max(inner.width() * 0.2, s + width / 2);
+    const double dy = std::max(inner.height() * 0.2, s + width / 2);
+    const QRectF r = QRectF(inner).adjusted(dx, dy, -dx, -dy);
     const QPointF pts[3] = {QPointF(r.left(), r.top() + r.height() * 0.5),
                             QPointF(r.left() + r.width() * 0.35, r.bottom()),
                             QPointF(r.right(), r.top())};
     p.drawPolyline(pts, 3);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    p.restore();
   }
   if (!text().isEmpty()) {
     p.setFont(font());

@@ -50,8 +50,10 @@ class GameCheckBox : public QAbstractButton {
   // Shows the mark as last synced: the toolkit toggles it on a click that
   // the game may refuse.
   void showSynced();
-  // Where the focus mark goes: around the caption, or inside a box without one.
+  // Where the focus mark goes: around the caption, or on the edge of a box without one.
   QRect focusMarkRect() const;
+  // The box's white face, where the tick goes.
+  QRect tickRect() const;
   // Where the caption goes.
   QRect captionRect() const;
 
