@@ -77,6 +77,15 @@ void paintControlPanel(QPainter& p);
 inline constexpr QSize kPauseSignSize{1950, 840};
 void paintPauseSign(QPainter& p, const QRectF& view);
 
+// The sign of a replay in the windows (twips), in the pause sign's materials: a riveted plate
+// engraved with `text` ("REPRODUÇÃO 4×", "FIM DA REPRODUÇÃO — Esc sai"), its type as large
+// as `room`'s width allows, up to the pause sign's. While the replay plays it sits at the top
+// of `room` and leaves the rest to be seen; once the replay has ended it sits in the middle
+// of `room`, over `dimmed` darkened (nothing when empty).
+enum class ReplaySignKind { Playing, Ended };
+void paintReplaySign(QPainter& p, const QRectF& room, const QRectF& dimmed, ReplaySignKind kind,
+                     const QString& text);
+
 // The control panel's picture button: a round badge, dim (normal) or bright (under the mouse).
 // Paints inside r only; the corners outside the circle are left untouched.
 void paintBadge(QPainter& p, const QRectF& r, bool bright);

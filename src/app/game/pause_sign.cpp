@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "artwork.h"
 
@@ -41,6 +42,61 @@ void PauseSign::wheelEvent(QWheelEvent* e) {
 }
 void PauseSign::contextMenuEvent(QContextMenuEvent* e) {
   e->accept();
+}
+
+ReplaySign::ReplaySign(QWidget* window, const QRect& area, bool overView, const Scale& scale)
+    : QWidget(window), area_(area), overView_(overView), scale_(scale) {
+  setObjectName(QStringLiteral("ReplaySign"));
+  setGeometry(window->rect());
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+QString ReplaySign::textFor(State state, int speed) {
+  switch (state) {
+    case State::Paused:
+      return QStringLiteral("PAUSA");
+    case State::Ended:
+      return QStringLiteral("FIM DA REPRODUÇÃO — Esc sai");
+    case State::Playing:
+      break;
+  }
+  return QStringLiteral("REPRODUÇÃO %1×").arg(speed);
+}
+
+void ReplaySign::setState(State state, int speed) {
+  if (state == state_ && speed == speed_) return;
+  state_ = state;
+  speed_ = speed;
+  update();
+}
+
+void ReplaySign::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const double k = scale_.factor / TwipsPerPixel;
+  p.scale(k, k);
+  const auto twips = [k](const QRect& r) {
+    return QRectF(r.x() / k, r.y() / k, r.width() / k, r.height() / k);
+  };
+  const QRectF area = twips(area_);
+  if (state_ == State::Paused) {
+    p.setClipRect(area);
+    art::paintPauseSign(p, area);
+    return;
+  }
+  if (state_ == State::Playing) {
+    art::paintReplaySign(p, area, QRectF(), art::ReplaySignKind::Playing, text());
+    return;
+  }
+  QRectF room = area;
+  if (overView_) {
+    // Half as wide again as the view, as the window allows, for type the size of PAUSA's.
+    const QRectF window = twips(rect());
+    room.setWidth(std::min(window.width(), area.width() * 1.5));
+    room.moveCenter(area.center());
+    room.moveLeft(std::clamp(room.left(), window.left(), window.right() - room.width()));
+  }
+  art::paintReplaySign(p, room, overView_ ? area : QRectF(), art::ReplaySignKind::Ended, text());
 }
 
 }  // namespace velorim::game

@@ -10,14 +10,18 @@
 #include "flight_log.h"
 #include "form_window.h"
 #include "format.h"
+#include "pause_sign.h"
 #include "screens/program.h"
 #include "shell.h"
+#include "widgets.h"
 
 namespace velorim::game {
 
 namespace {
 
 constexpr int kSpeeds[] = {1, 2, 4, 8};
+// Where a replay's sign goes on the start screen, in twips.
+constexpr QRect kStartBeside(1440, 1380, 4350, 2160);
 
 void complain(const QString& line) {
   std::fprintf(stderr, "velorim: %s\n", line.toLocal8Bit().constData());
@@ -147,6 +151,43 @@ void ReplayDriver::showState() {
         form->Caption.empty() ? QStringLiteral("Velorim") : QString::fromStdString(form->Caption);
     if (win->windowTitle() != caption + suffix_) win->setWindowTitle(caption + suffix_);
   }
+  showSign();
+}
+
+// On the cockpit's view while the cockpit is open, else on the start screen beside its
+// buttons, which stay in sight.
+void ReplayDriver::showSign() {
+  QWidget* host = nullptr;
+  QRect area;
+  if (FormWindow* cockpit = shell_.window(Window::Cockpit)) {
+    host = cockpit;
+    area = cockpit->view() ? cockpit->view()->geometry() : cockpit->rect();
+  } else if (FormWindow* start = shell_.window(Window::StartScreen)) {
+    host = start;
+    // Right of the buttons' panel, between the title and the footer.
+    area = shell_.scale().rect(kStartBeside.x(), kStartBeside.y(), kStartBeside.width(),
+                               kStartBeside.height());
+  }
+  if (!host) return;
+  if (!sign_ || sign_->parentWidget() != host) {
+    delete sign_;
+    sign_ = new ReplaySign(host, area, host != shell_.window(Window::StartScreen), shell_.scale());
+    sign_->show();
+  }
+  sign_->raise();
+  const ReplaySign::State state = finished_ ? ReplaySign::State::Ended
+                                  : paused_ ? ReplaySign::State::Paused
+                                            : ReplaySign::State::Playing;
+  sign_->setState(state, speed_);
+  if (finished_) leaveFrom(shell_.window(Window::StartScreen));
+}
+
+void ReplayDriver::leaveFrom(QWidget* window) {
+  if (!window || window == leavesFrom_) return;
+  leavesFrom_ = window;
+  // The game takes no click of a replay; leaving is the replay's own answer to them.
+  for (auto* button : window->findChildren<GameButton*>())
+    connect(button, &QAbstractButton::clicked, this, &ReplayDriver::leave, Qt::QueuedConnection);
 }
 
 bool ReplayDriver::eventFilter(QObject* watched, QEvent* event) {
@@ -194,6 +235,12 @@ bool ReplayDriver::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Escape:
     case Qt::Key_Q:
       if (QApplication::activeModalWidget()) return false;  // Esc closes the box first
+      emit leave();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // At the end, what would start a game leaves the replay.
+      if (!finished_ || QApplication::activeModalWidget()) return false;
       emit leave();
       return true;
     default:

@@ -5,14 +5,19 @@
 // own keys are read before the windows see them:
 //   1 2 4 8   the speed          + -   faster, slower
 //   P, Pause  pause and go on    Esc, Q  leave
-// The windows' titles say the speed or the pause. A box the game shows closes
-// by itself after a few seconds (or when the viewer closes it).
+// A sign in the windows says it is a replay, its speed, its pause and its end
+// (the titles say so too). A box the game shows closes by itself after a few
+// seconds (or when the viewer closes it). Once the replay has ended, anything
+// that would start or end a game leaves it: the start screen's "Inicia" and
+// "Sai do jogo", Return, Esc and the desktop's close request.
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <memory>
 
+#include "pause_sign.h"
 #include "replay.h"
 
 namespace velorim::game {
@@ -33,6 +38,8 @@ class ReplayDriver : public QObject {
   int speed() const { return speed_; }
   bool paused() const { return paused_; }
   bool finished() const { return finished_; }
+  // The sign in the windows (null while no window of the game is shown).
+  const ReplaySign* sign() const { return sign_; }
   // A box stays up this long at 1x, in ms of the viewer's time.
   static constexpr int kBoxMs = 3000;
 
@@ -51,6 +58,9 @@ class ReplayDriver : public QObject {
   void reanchor();
   int64_t gameNow() const;
   void showState();
+  void showSign();
+  // At the end: the start screen's buttons leave the replay.
+  void leaveFrom(QWidget* window);
 
   GameShell& shell_;
   record::Replay& replay_;
@@ -64,6 +74,8 @@ class ReplayDriver : public QObject {
   bool finished_ = false;
   double boxShownMs_ = 0;
   QString suffix_;
+  QPointer<ReplaySign> sign_;
+  QPointer<QWidget> leavesFrom_;
 };
 
 // Loads FILE and plays it in the windows; the exit status of the game
