@@ -7,11 +7,14 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <optional>
 
 #include <xcb/xcb.h>
 
 #include "gui_support.h"
 #include "quit_signals.h"
+#include "recorder.h"
+#include "replay.h"
 
 namespace velorim::game {
 void PrintTo(DestroyedWindow d, std::ostream* os) {
@@ -159,6 +162,35 @@ TEST_F(DestroyedWindowTest, ABoxDestroyedFromOutsideIsAnsweredAndTheGameGoesOn) 
   EXPECT_TRUE(program().running);
   EXPECT_TRUE(program().cockpit);
   EXPECT_FALSE(program().busy());
+}
+
+// The desktop's request to quit ends a game in flight at the time it came, as the flight
+// recorder keeps it: not at the last tick the game had before.
+TEST(DesktopQuit, AGameEndedByTheDesktopIsKeptEndingWhenItDid) {
+  int64_t wallNs = 0;
+  record::FlightRecorder recorder;
+  std::optional<record::Recording> kept;
+  recorder.onFinished([&](record::Recording&& r) { kept = std::move(r); });
+  ShellOptions o = support::headlessOptions(5);
+  o.realTime = true;
+  o.wallClock = [&] { return wallNs; };
+  o.platformLayer = [&](Platform& inner) -> Platform& { return recorder.wrap(inner); };
+  std::unique_ptr<GameShell> shell = support::startShell(o);
+  recorder.attach(shell->program());
+  ASSERT_TRUE(support::clickControl(*shell, Window::StartScreen, "Command1"));
+  ASSERT_TRUE(shell->program().cockpit);
+  const int64_t started = shell->program().clock.now();
+  wallNs += 7'000'000'000;  // seven seconds on, before the driver has woken
+  shell->requestQuit();
+  recorder.detach();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->summary.ending, record::Ending::Quit);
+  EXPECT_EQ(kept->inputs.back().kind, record::InputKind::Quit);
+  EXPECT_EQ(kept->inputs.back().time, started + 7000);
+  EXPECT_EQ(kept->summary.flownMs, 7000);
+  record::Replay again(*kept);
+  EXPECT_TRUE(again.run()) << again.failure();
+  support::endShell(shell);
 }
 
 }  // namespace

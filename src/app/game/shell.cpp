@@ -233,6 +233,8 @@ void GameShell::requestQuit() {
     QCoreApplication::exit(0);
     return;
   }
+  // The game ends now, not at its last tick: the flight recorder keeps the time.
+  setClock();
   if (program_->running) program_->quit();
   sync();
 }
