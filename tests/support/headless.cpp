@@ -5,6 +5,7 @@
 
 #include "form_window.h"
 #include "game_config.h"
+#include "replay_check.h"
 
 namespace velorim::support {
 
@@ -30,13 +31,14 @@ game::ShellOptions headlessOptions(uint64_t seed) {
 }
 
 std::unique_ptr<game::GameShell> startShell(const game::ShellOptions& options) {
-  auto shell = std::make_unique<game::GameShell>(options);
+  auto shell = detail::makeWatchedShell(options);
   shell->start();
   settle();
   return shell;
 }
 
 void endShell(std::unique_ptr<game::GameShell>& shell) {
+  if (shell) detail::finishWatch(*shell);
   shell.reset();
   settle();
 }

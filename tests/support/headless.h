@@ -30,9 +30,12 @@ class HeadlessApplication : private detail::OffscreenFirst, public QApplication 
 // silent, in virtual time, recording what the game asks for, from `seed`.
 game::ShellOptions headlessOptions(uint64_t seed);
 
-// A shell made with `options`, started, its start screen shown.
+// A shell made with `options`, started, its start screen shown. Each game it
+// plays is replayed headless at its end and must reach the same state
+// (replay_check.h).
 std::unique_ptr<game::GameShell> startShell(const game::ShellOptions& options);
-// Ends the shell and lets the deletion of its windows run.
+// Ends the shell and lets the deletion of its windows run; a game still going
+// on is replayed as it stands.
 void endShell(std::unique_ptr<game::GameShell>& shell);
 
 // Lets queued paints, deletions and timers run.

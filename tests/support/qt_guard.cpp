@@ -18,10 +18,11 @@ std::string currentContext;
 bool platformNoise(const QString& message) {
   static const char* const kNoise[] = {
       // The offscreen platform has no window manager: nothing to pass a
-      // fixed size to, to raise a window in, nor a keyboard to grab for a
-      // popup menu.
+      // fixed size to, to raise or lower a window in, nor a keyboard to grab
+      // for a popup menu.
       "This plugin does not support propagateSizeHints()",
       "This plugin does not support raise()",
+      "This plugin does not support lower()",
       "This plugin does not support grabbing the keyboard",
   };
   for (const char* n : kNoise)

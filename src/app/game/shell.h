@@ -98,6 +98,7 @@ class GameShell : public QObject {
   // Runs game code as a handler would run (tests and tools), then shows it.
   template <typename F>
   void run(F&& f) {
+    emit changedDirectly();
     setClock();
     program_->runAsHandler(std::forward<F>(f));
     sync();
@@ -143,6 +144,9 @@ class GameShell : public QObject {
   void quitRequested();
   // A window of the game was made for its core window (each time it opens).
   void windowOpened(velorim::Window w, QWidget* window);
+  // run() is about to change the game outside its inputs: a game changed so
+  // cannot be replayed from its recording.
+  void changedDirectly();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
