@@ -23,6 +23,9 @@ PACKAGES=(
   pulseaudio pulseaudio-utils appstream man-db lintian
   # tests: the game on a Wayland desktop (a nested Weston with XWayland, driven by xdotool)
   weston xwayland qt6-wayland xvfb xdotool x11-utils imagemagick
+  # tests: the game on X11 under a window manager, read back from the screen (OCR), and
+  # Xlib for the tool that lists the game's windows, frames and stacking in one call
+  openbox tesseract-ocr tesseract-ocr-por libx11-dev
   # benchmarks: callgrind counts the instructions of a wake (bench/gui/frame_cost.cpp)
   valgrind
   # fuzzing and the sanitizer runtime

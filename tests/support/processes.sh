@@ -15,13 +15,13 @@ stop_pid() {
   wait "$pid" 2>/dev/null
 }
 
-# until_ok SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for SECONDS at most.
+# until_ok SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for SECONDS of
+# wall time at most (however long each run takes).
 until_ok() {
-  local limit=$1 i
+  local end=$((${EPOCHREALTIME/./} + $1 * 1000000))
   shift
-  for ((i = 0; i < limit * 10; i++)); do
-    "$@" && return 0
+  until "$@"; do
+    ((${EPOCHREALTIME/./} < end)) || return 1
     sleep 0.1
   done
-  return 1
 }
