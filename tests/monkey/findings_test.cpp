@@ -7,6 +7,7 @@
 #include "form_window.h"
 #include "headless.h"
 #include "qt_guard.h"
+#include "replay_check.h"
 #include "shell.h"
 
 namespace velorim::monkey {
@@ -48,6 +49,27 @@ TEST_F(Findings, ARefusedClickLeavesTheCheckMarkAsTheGameHasIt) {
   settle();
   EXPECT_EQ(program().cockpit->panel.Check2.Value, value);
   EXPECT_EQ(sound->isChecked(), value == 1);
+}
+
+// The replay check found it: a death while the control panel is up leaves the
+// panel up over the start screen, as the game's rules have it, and a game begun
+// from there starts with the panel open and its time compression ticked. Its
+// recording must carry that, or the flight does not replay (the debrief shows
+// no charts for it, the replay in the windows goes another way).
+TEST_F(Findings, AGameBegunWithThePanelStillOpenReplaysToItsLiveState) {
+  const int failedBefore = replayCounts().failed;
+  click(Window::StartScreen, "Command1");
+  click(Window::Cockpit, "Command8");     // eject
+  click(Window::Cockpit, "Command7");     // "Controle Geral"
+  click(Window::ControlPanel, "Check1");  // time compression
+  for (int minute = 0; minute < 120 && program().cockpit; ++minute) shell->advance(60'000);
+  ASSERT_FALSE(program().cockpit) << "no death came in two hours of flight";
+  ASSERT_TRUE(program().form2) << "the panel closed with the death";
+  click(Window::StartScreen, "Command1");
+  ASSERT_TRUE(program().cockpit);
+  shell->advance(5000);
+  endShell(shell);  // the game going on is replayed as it stands
+  EXPECT_EQ(replayCounts().failed, failedBefore);
 }
 
 }  // namespace

@@ -6,13 +6,23 @@
 //
 // The run fails on a crash, a hang (the watchdog aborts), any warning from Qt,
 // a window that no longer mirrors the core, widgets left alive after a game,
-// a poke that got through a message box, or a run that missed part of the game.
+// a poke that got through a message box, a game that does not replay headless
+// to the state it reached (support/replay_check.h), or a run that missed part
+// of the game.
 //
+// With --desktop it plays on a real X server (QT_QPA_PLATFORM=xcb, a window
+// manager running: tests/monkey/desktop_monkey.sh), as the game does: a window
+// destroyed from outside ends it, the real pointer rests on controls long
+// enough for their tooltips, and the window manager raises, lowers, activates,
+// minimises, restores and moves the windows. None of that may end the game.
+//
+//   velorim-monkey [--desktop]
 //   VELORIM_MONKEY_SEED=N     replays a run (the seed is printed first)
 //   VELORIM_MONKEY_ACTIONS=N  random actions per episode (default 4000)
 //   VELORIM_MONKEY_VERBOSE=1  prints every action
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,6 +33,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
@@ -39,6 +50,8 @@
 #include "form_window.h"
 #include "headless.h"
 #include "qt_guard.h"
+#include "quit_signals.h"
+#include "replay_check.h"
 #include "shell.h"
 #include "systems/messages.h"
 #include "widgets.h"
@@ -53,12 +66,17 @@ using namespace support;
 
 constexpr int kEpisodes = 8;
 constexpr int kRealTimeActions = 600;
+// On a real desktop every action waits for the X server, and rests take a second:
+// fewer actions, for about a minute in all.
+constexpr int kDesktopActions = 250;
+constexpr int kDesktopRealTimeActions = 150;
 
 struct Stats {
   int actions = 0, systemClicks = 0, syntheticClicks = 0, keys = 0, advances = 0;
   int64_t gameMs = 0;
   int games = 0, hardGames = 0, endedWithBox = 0, closedFromPanel = 0, fastToggles = 0;
   int abouts = 0, realBoxes = 0, answeredBoxes = 0, pokes = 0, quits = 0, popups = 0, links = 0;
+  int rests = 0, tooltips = 0, windowManager = 0;
 };
 
 // Takes the about box's links instead of the desktop.
@@ -90,7 +108,8 @@ auto fingerprint(Program& p, const RecordingPlatform& platform) {
 
 class Monkey {
  public:
-  explicit Monkey(uint64_t seed) : seed_(seed), rng_(seed), hand_(seed ^ 0x9E3779B97F4A7C15ull) {
+  Monkey(uint64_t seed, bool desktop)
+      : seed_(seed), rng_(seed), hand_(seed ^ 0x9E3779B97F4A7C15ull), desktop_(desktop) {
     verbose_ = qEnvironmentVariableIntValue("VELORIM_MONKEY_VERBOSE") != 0;
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("VELORIM_MONKEY_ACTIONS", &ok);
@@ -98,8 +117,10 @@ class Monkey {
     for (const char* scheme : {"http", "https", "mailto"})
       QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links_, "open");
     startHand();
+    support::onReplayMismatch([this](const std::string& why) { fail(why); });
   }
   ~Monkey() {
+    support::onReplayMismatch(nullptr);
     for (const char* scheme : {"http", "https", "mailto"})
       QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
   }
@@ -143,6 +164,7 @@ class Monkey {
   void advance();
   void advanceBy(int64_t ms);
   void windowOp();
+  void rest();
   void force();
   void directed();
   int randomKey();
@@ -170,7 +192,10 @@ class Monkey {
   Stats stats_;
   int actionsPerEpisode_ = 4000;
   bool verbose_ = false;
+  bool desktop_ = false;
   bool realTime_ = false;
+  // The last action was the window manager's or a resting pointer: the game must live on.
+  bool mustLive_ = false;
   bool failed_ = false;
   std::string action_;
   // Widgets alive with no shell, and with only the start screen open.
@@ -194,6 +219,8 @@ void Monkey::startHand() {
 void Monkey::newShell() {
   options_.seed = rng_() | 1u;
   shell_ = startShell(options_);
+  // As the game does: a window of its own destroyed from outside ends it.
+  if (desktop_) game::quitOnWindowDestroyed(*shell_);
   startOnlyWidgets_ = -1;
   settle();
   cockpitBefore_ = nullptr;
@@ -203,7 +230,7 @@ void Monkey::newShell() {
 }
 
 void Monkey::endShell() {
-  shell_.reset();
+  support::endShell(shell_);  // a game still going on is replayed as it stands
   settle();
 }
 
@@ -249,6 +276,7 @@ QAbstractButton* Monkey::anyButton() {
 
 void Monkey::note(const std::string& what) {
   action_ = what;
+  mustLive_ = false;
   setContext("seed " + std::to_string(seed_) + ", action " + std::to_string(stats_.actions) + ": " +
              what);
   if (verbose_) std::printf("%6d %s\n", stats_.actions, what.c_str());
@@ -256,12 +284,15 @@ void Monkey::note(const std::string& what) {
 
 void Monkey::step() {
   // Weights: clicks and keys through the window system first, then the odd
-  // ways in (synthetic events, hidden and disabled widgets), then time.
-  static constexpr int kWeights[] = {22, 18, 8, 6, 5, 4, 2, 20, 5, 15, 3, 1, 4};
+  // ways in (synthetic events, hidden and disabled widgets), then time; on a
+  // desktop the window manager more often, and the pointer resting.
+  static constexpr int kWeights[] = {22, 18, 8, 6, 5, 4, 2, 20, 5, 15, 3, 1, 4, 0};
+  static constexpr int kDesktopWeights[] = {22, 18, 8, 6, 5, 4, 2, 20, 5, 15, 8, 1, 4, 3};
+  const int* weights = desktop_ ? kDesktopWeights : kWeights;
   int total = 0;
-  for (int w : kWeights) total += w;
+  for (int i = 0; i < static_cast<int>(std::size(kWeights)); ++i) total += weights[i];
   int r = pick(total), kind = 0;
-  while (r >= kWeights[kind]) r -= kWeights[kind++];
+  while (r >= weights[kind]) r -= weights[kind++];
   switch (kind) {
     case 0:
       clickWidget();
@@ -299,8 +330,11 @@ void Monkey::step() {
     case 11:
       force();
       break;
-    default:
+    case 12:
       directed();
+      break;
+    default:
+      rest();
       break;
   }
 }
@@ -565,15 +599,19 @@ void Monkey::windowOp() {
   if (open.empty()) return;
   const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
   FormWindow* f = shell_->window(w);
-  const int op = pick(6);
-  note(std::string("window op ") + "mnarcf"[op] + " on " + windowDescription(w));
+  const int op = pick(7);
+  note(std::string("window op ") + "mnarcfl"[op] + " on " + windowDescription(w));
+  // On a desktop these go through the window manager, which answers in its own time.
+  const int answer = desktop_ ? 30 : 1;
+  mustLive_ = op != 4;  // only the close request may end the game
+  if (desktop_ && op != 4 && op != 5) ++stats_.windowManager;
   switch (op) {
     case 0:
       f->move(f->pos() + QPoint(pick(401) - 200, pick(301) - 150));
       break;
     case 1:
       f->showMinimized();
-      QTest::qWait(1);
+      QTest::qWait(answer);
       if (shell_->window(w) == f) f->showNormal();
       break;
     case 2:
@@ -587,12 +625,45 @@ void Monkey::windowOp() {
       if (w == Window::StartScreen && !chance(0.2)) break;
       f->close();
       break;
-    default:
+    case 5:
       // The focus where a player can put it, with Tab or a click.
       if (QWidget* any = anyWidget(true); any && any->focusPolicy() != Qt::NoFocus)
         any->setFocus(Qt::OtherFocusReason);
       break;
+    default:
+      f->lower();
+      break;
   }
+  if (desktop_) QTest::qWait(answer);
+}
+
+// The real pointer rests on a control, for long enough that its tooltip shows
+// (on a control that has one), or anywhere on a window.
+void Monkey::rest() {
+  const std::vector<Window> open = openWindows();
+  if (open.empty()) return;
+  const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
+  FormWindow* f = shell_->window(w);
+  std::vector<QRect> tipped;
+  for (QWidget* c : f->findChildren<QWidget*>())
+    if (c->isVisible() && !c->toolTip().isEmpty())
+      tipped.emplace_back(c->mapTo(f, QPoint()), c->size());
+  for (const Control* c : controlsOf(w)) {
+    const QRect r = f->controlRect(c->name, c->index);
+    if (!r.isEmpty() && !f->tooltipAt(r.center()).isEmpty()) tipped.push_back(r);
+  }
+  const QRect at = !tipped.empty() && chance(0.8)
+                       ? tipped[static_cast<size_t>(pick(static_cast<int>(tipped.size())))]
+                       : f->rect();
+  const QPoint pos = somewhere(at.intersected(f->rect()));
+  const int ms = 1000 + pick(500);
+  note("pointer rests " + std::to_string(ms) + " ms at " + std::to_string(pos.x()) + "," +
+       std::to_string(pos.y()) + " on " + windowDescription(w));
+  ++stats_.rests;
+  mustLive_ = true;
+  QCursor::setPos(f->mapToGlobal(pos));  // the real pointer: the X server moves it
+  QTest::qWait(ms);
+  if (QToolTip::isVisible()) ++stats_.tooltips;
 }
 
 // The odd states a player reaches only after a long game, set directly.
@@ -641,6 +712,7 @@ void Monkey::directed() {
 void Monkey::tour(int kind) {
   auto click = [&](Window w, const char* name, int index = -1) {
     clickControl(w, name, index);
+    if (desktop_) QTest::qWait(30);  // a new window mapped by the window manager
     settle();
     afterAction();
   };
@@ -769,6 +841,9 @@ bool Monkey::fail(const std::string& why) {
 bool Monkey::afterAction() {
   ++stats_.actions;
   Program& p = shell_->program();
+  if (!p.running && mustLive_)
+    return fail("the game ended after " + action_ +
+                ": neither the window manager nor a resting pointer may end it");
   if (!p.running) {
     // "Sai do jogo": every window is gone and the shell asked to quit.
     ++stats_.quits;
@@ -878,16 +953,22 @@ bool Monkey::run(Watchdog& dog) {
   clock.start();
   // Scales: the ones players pick most, and the one that fits the offscreen
   // platform's small screen.
+  // On a desktop: the scale that fits its screen, and scale 1; each window where
+  // the pointer can reach it.
   static constexpr double kScales[] = {1, 0, 1.5, 2};
-  for (int episode = 0; episode <= kEpisodes && !failed_; ++episode) {
-    realTime_ = episode == kEpisodes;
+  static constexpr double kDesktopScales[] = {0, 1};
+  const int episodes = desktop_ ? 4 : kEpisodes;
+  for (int episode = 0; episode <= episodes && !failed_; ++episode) {
+    realTime_ = episode == episodes;
     options_ = headlessOptions(1);  // each shell gets a seed of its own
     options_.realTime = realTime_;
     options_.answerBoxes = episode % 2 == 1;
-    options_.scale = kScales[episode % 4];
-    if (options_.scale == 0) options_.screen = QRect();  // the offscreen platform's screen
+    options_.scale = desktop_ ? kDesktopScales[episode % 2] : kScales[episode % 4];
+    if (options_.scale == 0 || desktop_) options_.screen = QRect();  // the platform's screen
     newShell();
-    const int actions = realTime_ ? kRealTimeActions : actionsPerEpisode_;
+    const int actions = desktop_    ? (realTime_ ? kDesktopRealTimeActions : kDesktopActions)
+                        : realTime_ ? kRealTimeActions
+                                    : actionsPerEpisode_;
     if (!realTime_) tour(episode);
     for (int i = 0; i < actions && !failed_; ++i) {
       step();
@@ -915,6 +996,19 @@ bool Monkey::run(Watchdog& dog) {
 }
 
 int runMonkey(int argc, char** argv) {
+  bool desktop = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--desktop") {
+      desktop = true;
+    } else {
+      std::fprintf(stderr, "usage: velorim-monkey [--desktop]\n");
+      return 2;
+    }
+  }
+  if (desktop && qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("xcb")) {
+    std::fprintf(stderr, "velorim-monkey: --desktop needs QT_QPA_PLATFORM=xcb and an X server\n");
+    return 2;
+  }
   HeadlessApplication app(argc, argv);
   installQtGuard();
 
@@ -928,7 +1022,7 @@ int runMonkey(int argc, char** argv) {
   std::fflush(stdout);
 
   Watchdog dog("gui.monkey", std::chrono::seconds(20));
-  Monkey monkey(seed);
+  Monkey monkey(seed, desktop);
   bool ok = monkey.run(dog);
   const Stats& s = monkey.stats();
   std::printf(
@@ -941,6 +1035,15 @@ int runMonkey(int argc, char** argv) {
       s.actions, s.systemClicks, s.syntheticClicks, s.keys, s.advances, s.gameMs / 60000.0, s.games,
       s.hardGames, s.endedWithBox, s.closedFromPanel, s.quits, s.fastToggles, s.abouts, s.links,
       s.realBoxes, s.pokes, s.answeredBoxes, s.popups);
+  const support::ReplayCounts replays = support::replayCounts();
+  std::printf(
+      "  games replayed headless to their live state: %d (%d did not); left out: %d changed "
+      "through GameShell::run, %d ended inside a handler\n",
+      replays.replayed, replays.failed, replays.changedDirectly, replays.unfinished);
+  if (desktop)
+    std::printf(
+        "  on the desktop: %d pointer rests (%d with a tooltip up), %d window manager acts\n",
+        s.rests, s.tooltips, s.windowManager);
   if (ok) {
     // A run that never got there proves nothing about it.
     const std::pair<int, const char*> reached[] = {
@@ -948,13 +1051,23 @@ int runMonkey(int argc, char** argv) {
         {s.endedWithBox, "a death"},  {s.closedFromPanel, "Finalizar"},
         {s.fastToggles, "fast mode"}, {s.abouts, "the about box"},
         {s.realBoxes, "a real box"},  {s.answeredBoxes, "an answered box"},
-        {s.quits, "Sai do jogo"},
+        {s.quits, "Sai do jogo"},     {replays.replayed, "a game replayed headless"},
     };
     for (const auto& [count, what] : reached)
       if (count == 0) {
         std::fprintf(stderr, "gui.monkey: the run never reached %s\n", what);
         ok = false;
       }
+    const std::pair<int, const char*> desktopReached[] = {
+        {s.tooltips, "a tooltip shown under the resting pointer"},
+        {s.windowManager, "an act of the window manager"},
+    };
+    if (desktop)
+      for (const auto& [count, what] : desktopReached)
+        if (count == 0) {
+          std::fprintf(stderr, "gui.monkey: the run never reached %s\n", what);
+          ok = false;
+        }
   }
   if (qtComplaints() > 0) {
     std::fprintf(stderr, "gui.monkey: Qt complained %d times\n", qtComplaints());
