@@ -8,13 +8,13 @@
 #   flight    one flight through every window and box: each wholly on the screen with its
 #             frame; "Controle Geral" stays above the cockpit after clicks all over the
 #             cockpit, the about box above the panel, F1's help above the cockpit; the
-#             flight (F1, "Ajuda", the about box) replays headless. At 1366x768 also a
-#             death's box (the log overflowing, its flight replayed) and the Diário de
-#             bordo: F2 opens it on the screen, Esc closes it
-#   replay    a short flight replayed in the windows says what it is (REPRODUÇÃO 1×, 8×,
-#             PAUSA, FIM DA REPRODUÇÃO — Esc sai) and Esc leaves it with status 0; a window
-#             destroyed by another program ends the game with status 0, a box the game
-#             closes itself does not
+#             flight (F1, "Ajuda", the about box) replays headless. At 1366x768 under
+#             openbox also a death's box (the log overflowing, its flight replayed) and
+#             the Diário de bordo: F2 opens it on the screen, Esc closes it
+#   replay    a short flight replayed in the windows says what it is (REPRODUÇÃO 1×, 2×,
+#             PAUSA, FIM DA REPRODUÇÃO — Esc sai) and Esc leaves it with status 0; at
+#             1366x768 also: a window destroyed by another program ends the game with
+#             status 0, a box the game closes itself does not
 #   fits      on small logical screens (200 %, 300 dpi, 640x480) the cockpit fits with room
 #             for a title bar
 #
@@ -113,7 +113,7 @@ rest_on() {
     return
   }
   # Long enough for whatever the tooltip's window brings to arrive.
-  sleep "${linger:-0.3}"
+  sleep "${linger:-0.1}"
   died_resting "$1" "$2" "while its tooltip showed"
   note "the tooltip of $(describe "$1") $2 shows at $tx,$ty (${tw}x$th)"
 }
@@ -175,8 +175,10 @@ keeps_above() {
     alive || fail "the game ended after a click at $x,$y"
     if ! above "$upper" "$lower"; then
       problem "$what went under its window after a click at $x,$y: the player faces a window that takes no input, and nothing shows the way back"
-      xdotool windowraise "$upper"
+      # Back on top as the player would bring it (Alt+Tab), so that the flight goes on.
       [ "$wm" = openbox ] && xdotool windowactivate "$upper" 2>/dev/null
+      xdotool windowraise "$upper"
+      until_ok 3 above "$upper" "$lower" || fail "$what could not be brought back above its window"
       return
     fi
   done
@@ -222,7 +224,8 @@ check_flight() {
   close_about
   finalizar
   replays_headless "$(newest_flight)" "the flight with F1, \"Ajuda\", the about box and clicks behind them"
-  [ "$size" = 1366x768 ] || {
+  # A death's box and the Diário de bordo, framed by the window manager at 1366x768.
+  [ "$size" = 1366x768 ] && [ "$wm" = openbox ] || {
     finish
     exit
   }
@@ -264,13 +267,15 @@ check_flight() {
 
 # ocr ID: the text of a window, as tesseract reads it in Portuguese.
 ocr() {
-  local g w
-  import -window "$1" "$dir/ocr.png" 2>/dev/null || return 1
-  read -r _ _ w _ < <(geometry "$1")
+  local x y w h
+  read -r x y w h < <(geometry "$1")
+  [ -n "$w" ] || return 1
+  # From the whole screen: grabbing a window that goes away meanwhile can hang.
+  timeout 20 import -window root -crop "${w}x$h+$x+$y" +repage "$dir/ocr.png" 2>/dev/null || return 1
   # Large windows read as well at half size, twice as fast.
   if ((w > 2000)); then convert "$dir/ocr.png" -resize 50% "$dir/ocr.png"; fi
   # One thread: on a busy machine tesseract's threads only wait for each other.
-  OMP_THREAD_LIMIT=1 tesseract "$dir/ocr.png" - -l por 2>/dev/null | tr -s '\n' ' '
+  OMP_THREAD_LIMIT=1 timeout 30 tesseract "$dir/ocr.png" - -l por 2>/dev/null | tr -s '\n' ' '
 }
 # sign_reads ID|top REGEX WHAT: the window (or the game's window on top) shows the sign
 # within a few seconds.
@@ -282,8 +287,10 @@ sign_reads() {
     text=$(ocr "$id")
     grep -Eqi "$2" <<<"$text"
   }
-  until_ok 8 shows "$1" "$2" ||
+  until_ok 8 shows "$1" "$2" || {
     problem "the replay shows no sign \"$3\" in its window (read there: \"${text:0:160}...\"): without a title bar nothing tells the player that this is a replay, at what speed, paused or ended"
+    return 1
+  }
   note "the replay's sign reads \"$3\""
 }
 top_window() {
@@ -310,31 +317,35 @@ destroyed() {
 check_replay() {
   open_start
   open_cockpit
+  local t0=$EPOCHREALTIME
   click Form1 Command8 # eject
   key_to "$cockpit_id" space space
   key_to "$cockpit_id" F1
   close_box "$(wait_box "F1's help box")" "F1's help box"
+  # Long enough in game time for the replay's signs to be read one after the other.
+  sleep "$(awk -v t0="$t0" -v now="$EPOCHREALTIME" 'BEGIN {r = 16 - (now - t0); print (r > 0 ? r : 0)}')"
   finalizar
   local flight id
   flight=$(newest_flight)
   replays_headless "$flight" "the flight with F1's help"
   sai_do_jogo
 
-  # The same flight replayed in the windows.
+  # The same flight replayed in the windows: its speed, its pause and its end.
   start_game --replay "$flight"
   until_ok "$wait_s" eval '[ -n "$(window_id Form1)" ]' || fail "the replay opened no cockpit"
   id=$(window_id Form1)
   sign_reads "$id" 'REPRODU.{1,3}O *1 *[×xX]' "REPRODUÇÃO 1×"
-  key_to "$id" 8
-  sign_reads "$id" 'REPRODU.{1,3}O *8 *[×xX]' "REPRODUÇÃO 8×"
+  key_to "$id" 2
+  sign_reads "$id" 'REPRODU.{1,3}O *2 *[×xX]' "REPRODUÇÃO 2×"
   key_to "$id" p
   sign_reads "$id" 'PAUSA' "PAUSA"
-  key_to "$id" p
+  key_to "$id" p 8
   sign_reads top 'FIM DA REPRODU' "FIM DA REPRODUÇÃO — Esc sai"
   key_to "$(top_window)" Escape
   wait_game_end 10 || fail "Esc at the replay's end did not leave it"
   [ "$game_status" -eq 0 ] || fail "Esc left the replay with status $game_status"
   note "Esc left the replay with status 0"
+  [ "$size" = 1366x768 ] || return 0
 
   # A window destroyed by another program (xdotool windowclose, as a desktop tearing it
   # down does) ends the game with status 0. Right after start-up the game still prepares

@@ -43,7 +43,7 @@ unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORMTHEME QT_SC
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 
 # A picture of the whole screen, kept beside the test's output when it fails.
-shoot() { import -window root "$1" 2>/dev/null; }
+shoot() { timeout 20 import -window root "$1" 2>/dev/null; }
 fail() {
   echo "FAIL: $*"
   if [ -n "${DISPLAY:-}" ] && shoot "$dir/fail.png"; then
@@ -210,7 +210,7 @@ click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
 key_to() {
   local id=$1
   shift
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id" 2>/dev/null
   xdotool key "$@"
 }
 
