@@ -196,6 +196,10 @@ close_panel() {
 }
 
 check_flight() {
+  # On the larger screens the same stacking with fewer clicks: the scale changes places,
+  # not the order of the windows.
+  local every=1
+  [ "$size" = 1366x768 ] || every=2
   open_start
   on_screen "$start_id" "the start screen"
   open_cockpit
@@ -206,11 +210,11 @@ check_flight() {
   local box
   box=$(wait_box "F1's help box")
   on_screen "$box" "F1's help box"
-  keeps_above "$box" "$cockpit_id" "F1's help box" < <(free_points "$cockpit_id" "$box" | awk 'NR % 5 == 1')
+  keeps_above "$box" "$cockpit_id" "F1's help box" < <(free_points "$cockpit_id" "$box" | awk -v k=$((5 * every)) 'NR % k == 1')
   close_box "$box" "F1's help box"
   open_panel
   on_screen "$panel_id" "the control panel"
-  keeps_above "$panel_id" "$cockpit_id" "the control panel" < <(free_points "$cockpit_id" "$panel_id" | awk 'NR % 4 == 1')
+  keeps_above "$panel_id" "$cockpit_id" "the control panel" < <(free_points "$cockpit_id" "$panel_id" | awk -v k=$((4 * every)) 'NR % k == 1')
   click Form2 Command2
   box=$(wait_box "the help box of \"Ajuda\"")
   on_screen "$box" "the help box of \"Ajuda\""
@@ -219,8 +223,8 @@ check_flight() {
   local about_id
   about_id=$(wait_window frmAbout "$wait_s" "no about box came from the panel's icon")
   on_screen "$about_id" "the about box"
-  keeps_above "$about_id" "$panel_id" "the about box" < <(free_points "$panel_id" "$about_id" | awk 'NR % 4 == 1')
-  keeps_above "$about_id" "$cockpit_id" "the about box" < <(free_points "$cockpit_id" "$about_id" "$panel_id" | awk 'NR % 6 == 1')
+  keeps_above "$about_id" "$panel_id" "the about box" < <(free_points "$panel_id" "$about_id" | awk -v k=$((4 * every)) 'NR % k == 1')
+  keeps_above "$about_id" "$cockpit_id" "the about box" < <(free_points "$cockpit_id" "$about_id" "$panel_id" | awk -v k=$((6 * every)) 'NR % k == 1')
   close_about
   finalizar
   replays_headless "$(newest_flight)" "the flight with F1, \"Ajuda\", the about box and clicks behind them"
@@ -287,7 +291,7 @@ sign_reads() {
     text=$(ocr "$id")
     grep -Eqi "$2" <<<"$text"
   }
-  until_ok 8 shows "$1" "$2" || {
+  until_ok 5 shows "$1" "$2" || {
     problem "the replay shows no sign \"$3\" in its window (read there: \"${text:0:160}...\"): without a title bar nothing tells the player that this is a replay, at what speed, paused or ended"
     return 1
   }
