@@ -8,9 +8,9 @@
 #   flight    one flight through every window and box: each wholly on the screen with its
 #             frame; "Controle Geral" stays above the cockpit after clicks all over the
 #             cockpit, the about box above the panel, F1's help above the cockpit; the
-#             flight (F1, "Ajuda", the about box) replays headless. At 1366x768 under
-#             openbox also a death's box (the log overflowing, its flight replayed) and
-#             the Diário de bordo: F2 opens it on the screen, Esc closes it
+#             flight (F1, "Ajuda", the about box) replays headless. At 1366x768 also the
+#             Diário de bordo: F2 opens it on the screen, Esc closes it; under openbox
+#             first a death's box (the log overflowing, its flight replayed)
 #   replay    a short flight replayed in the windows says what it is (REPRODUÇÃO 1×, 2×,
 #             PAUSA, FIM DA REPRODUÇÃO — Esc sai) and Esc leaves it with status 0; at
 #             1366x768 also: a window destroyed by another program ends the game with
@@ -228,27 +228,28 @@ check_flight() {
   close_about
   finalizar
   replays_headless "$(newest_flight)" "the flight with F1, \"Ajuda\", the about box and clicks behind them"
-  # A death's box and the Diário de bordo, framed by the window manager at 1366x768.
-  [ "$size" = 1366x768 ] && [ "$wm" = openbox ] || {
+  [ "$size" = 1366x768 ] || {
     finish
     exit
   }
-
-  # A death: "GSR" on and off until the log overflows and the pod explodes.
-  open_cockpit
-  local p i
-  p=$(point Form1 Command6)
-  # shellcheck disable=SC2086
-  xdotool mousemove --sync $p
-  for ((i = 0; i < 120; i++)); do
-    [ -n "$(box_ids)" ] && break
-    xdotool click --repeat 10 --delay 3 1
-  done
-  box=$(wait_box "the death's box after the log overflowed")
-  on_screen "$box" "the death's box"
-  close_box "$box" "the death's box"
-  until_ok "$wait_s" eval '[ -z "$(window_id Form1)" ]' || fail "the cockpit stayed open after the death"
-  replays_headless "$(newest_flight)" "the flight that ended in the log's explosion"
+  # A death: "GSR" on and off until the log overflows and the pod explodes; its box
+  # framed by the window manager.
+  if [ "$wm" = openbox ]; then
+    open_cockpit
+    local p i
+    p=$(point Form1 Command6)
+    # shellcheck disable=SC2086
+    xdotool mousemove --sync $p
+    for ((i = 0; i < 120; i++)); do
+      [ -n "$(box_ids)" ] && break
+      xdotool click --repeat 10 --delay 3 1
+    done
+    box=$(wait_box "the death's box after the log overflowed")
+    on_screen "$box" "the death's box"
+    close_box "$box" "the death's box"
+    until_ok "$wait_s" eval '[ -z "$(window_id Form1)" ]' || fail "the cockpit stayed open after the death"
+    replays_headless "$(newest_flight)" "the flight that ended in the log's explosion"
+  fi
 
   # The Diário de bordo: F2 on the start screen (opened anew after the game) opens it,
   # Esc closes it.
