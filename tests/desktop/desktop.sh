@@ -327,8 +327,12 @@ check_replay() {
   key_to "$cockpit_id" space space
   key_to "$cockpit_id" F1
   close_box "$(wait_box "F1's help box")" "F1's help box"
-  # Long enough in game time for the replay's signs to be read one after the other.
-  sleep "$(awk -v t0="$t0" -v now="$EPOCHREALTIME" 'BEGIN {r = 11 - (now - t0); print (r > 0 ? r : 0)}')"
+  # Long enough in game time for the replay's signs to be read one after the other (a
+  # larger window takes longer to read).
+  local hold=11
+  [ "$size" = 1366x768 ] || hold=16
+  sleep "$(awk -v t0="$t0" -v now="$EPOCHREALTIME" -v hold="$hold" \
+    'BEGIN {r = hold - (now - t0); print (r > 0 ? r : 0)}')"
   finalizar
   local flight id
   flight=$(newest_flight)
