@@ -73,7 +73,8 @@ constexpr TooltipEntry kTooltips[] = {
      "Verde: traje ligado. Amarelo: pouco ar no traje. Vermelho: o ar do traje acabou."},
     {Window::Cockpit, "Picture1", -1,
      "Câmera de ré.\nEspaço: motor principal (freia).\nSetas: jatos de atitude. Z: jato "
-     "dianteiro.\nD: dispara o defletor. F1: ajuda.\nP ou Pause: pausa; de novo, continua."},
+     "dianteiro.\nD: dispara o defletor.\nF1: ajuda. F3: manual de voo.\n"
+     "P ou Pause: pausa; de novo, continua."},
 };
 
 }  // namespace
