@@ -270,7 +270,9 @@ check_flight() {
   fi
 }
 
-# ocr ID: the text of a window, as tesseract reads it in Portuguese.
+# ocr ID: the text of a window in the signs' amber (the pause and replay signs paint their
+# words in 250,200,70), as tesseract reads it in Portuguese: the rest of a busy cockpit
+# left out, the sign reads at once and alone.
 ocr() {
   local x y w h
   read -r x y w h < <(geometry "$1")
@@ -278,6 +280,7 @@ ocr() {
   # From the whole screen: grabbing a window that goes away meanwhile can hang.
   timeout 20 import -window root -crop "${w}x$h+$x+$y" +repage "$dir/ocr.png" 2>/dev/null || return 1
   # Large windows read as well at half size, twice as fast.
+  convert "$dir/ocr.png" -fuzz 15% -transparent "rgb(250,200,70)" -alpha extract "$dir/ocr.png"
   if ((w > 2000)); then convert "$dir/ocr.png" -resize 50% "$dir/ocr.png"; fi
   # One thread: on a busy machine tesseract's threads only wait for each other.
   OMP_THREAD_LIMIT=1 timeout 30 tesseract "$dir/ocr.png" - -l por 2>/dev/null | tr -s '\n' ' '
@@ -297,6 +300,14 @@ sign_reads() {
     return 1
   }
   note "the replay's sign reads \"$3\""
+}
+# replay_key ID KEY...: keys for the replay, where a player's keys go: to the box the
+# replay shows (F1's help comes up again early in this flight), else to the window. The
+# window under a box takes no key; the box passes the replay's keys on.
+replay_key() {
+  local to
+  to=$(box_ids | head -1)
+  key_to "${to:-$1}" "${@:2}"
 }
 top_window() {
   local id
@@ -344,11 +355,11 @@ check_replay() {
   until_ok "$wait_s" eval '[ -n "$(window_id Form1)" ]' || fail "the replay opened no cockpit"
   id=$(window_id Form1)
   sign_reads "$id" 'REPRODU.{1,3}O *1 *[×xX]' "REPRODUÇÃO 1×"
-  key_to "$id" 2
+  replay_key "$id" 2
   sign_reads "$id" 'REPRODU.{1,3}O *2 *[×xX]' "REPRODUÇÃO 2×"
-  key_to "$id" p
+  replay_key "$id" p
   sign_reads "$id" 'PAUSA' "PAUSA"
-  key_to "$id" p 8
+  replay_key "$id" p 8
   sign_reads top 'FIM DA REPRODU' "FIM DA REPRODUÇÃO — Esc sai"
   key_to "$(top_window)" Escape
   wait_game_end 10 || fail "Esc at the replay's end did not leave it"

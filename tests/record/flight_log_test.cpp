@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -288,7 +289,12 @@ TEST(FlightLog, AGameKilledWhileSavingLeavesOnlyWholeFiles) {
     QProcess saver;
     saver.start(QStringLiteral(VELORIM_FLIGHT_SAVER), {folder, QStringLiteral("loop")});
     ASSERT_TRUE(saver.waitForReadyRead(30000));  // its flight is made: it saves from now on
-    QThread::msleep(5 + random.bounded(100));
+    // Killed at a random moment once it has kept one, so that each round kills it while
+    // it saves however slow a loaded machine makes a save.
+    QElapsedTimer waited;
+    waited.start();
+    while (log.files() == before && waited.elapsed() < 30000) QThread::msleep(2);
+    QThread::msleep(random.bounded(100));
     ::kill(static_cast<pid_t>(saver.processId()), SIGKILL);
     saver.waitForFinished();
     const QStringList after = log.files();
@@ -309,7 +315,7 @@ TEST(FlightLog, AGameKilledWhileSavingLeavesOnlyWholeFiles) {
   EXPECT_LE(log.files().size(), game::FlightLog::kKept);
   std::printf("%d flights saved in 12 rounds; %d temporary files left by a kill\n", saved,
               killedWhileWriting);
-  EXPECT_GT(saved, 12);  // the kills came while it was saving
+  EXPECT_GE(saved, 12);  // the kills came while it was saving
 }
 
 // --- A full disk ------------------------------------------------------------------

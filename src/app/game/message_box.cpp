@@ -58,9 +58,25 @@ int GameMessageBox::lineLimit() const {
 }
 
 bool GameMessageBox::event(QEvent* e) {
-  const bool done = QMessageBox::event(e);
-  if (e->type() == QEvent::LayoutRequest) fit();
-  return done;
+  if (e->type() == QEvent::LayoutRequest) {
+    // The toolkit would size the box for itself first, and tell the window system of
+    // each size in turn: once the box is up, with a place the window manager may since
+    // have changed. fit() sizes it once.
+    const bool done = QDialog::event(e);
+    fit();
+    return done;
+  }
+  return QMessageBox::event(e);
+}
+
+void GameMessageBox::setVisible(bool visible) {
+  // Sized and placed before its native window is made: the window system then never
+  // hears of another place for it, which a window manager taking it in may bring back.
+  if (visible && !isVisible()) {
+    ensurePolished();
+    fit();
+  }
+  QMessageBox::setVisible(visible);
 }
 
 void GameMessageBox::showEvent(QShowEvent* e) {
@@ -74,7 +90,7 @@ void GameMessageBox::changeEvent(QEvent* e) {
 }
 
 void GameMessageBox::fit() {
-  if (!isVisible() || fitting_ || !layout()) return;
+  if (fitting_ || !layout()) return;
   fitting_ = true;
   const double k = std::max(1.0, scale_.factor);
   for (QAbstractButton* b : buttons())
@@ -127,7 +143,11 @@ void GameMessageBox::fit() {
     width = std::min(widest, width + width / 4);
     height = heightFor(width);
   }
-  setFixedSize(width, std::min(height, room));
+  // The same size again is no request to the window system: made while the window
+  // manager takes the box in, it would carry a place the box has already left.
+  const QSize fitted(width, std::min(height, room));
+  if (fitted != size() || minimumSize() != fitted || maximumSize() != fitted)
+    setFixedSize(fitted);
   QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
   place();
   fitting_ = false;
@@ -138,8 +158,9 @@ void GameMessageBox::place() {
   const QSize outer = size() + frame;
   QPoint centre = desktop_.center();
   if (over_ && over_->isVisible()) centre = over_->frameGeometry().center();
-  move(keptOnDesktop(
-      desktop_, QPoint(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2), outer));
+  const QPoint at = keptOnDesktop(
+      desktop_, QPoint(centre.x() - outer.width() / 2, centre.y() - outer.height() / 2), outer);
+  move(at);
 }
 
 }  // namespace velorim::game

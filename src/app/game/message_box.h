@@ -20,6 +20,7 @@ class GameMessageBox : public QMessageBox {
 
   // The widest a line of text may be before it wraps, in pixels.
   int lineLimit() const;
+  void setVisible(bool visible) override;
 
  protected:
   bool event(QEvent* e) override;

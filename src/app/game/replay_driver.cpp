@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kSpeeds[] = {1, 2, 4, 8};
 // Where a replay's sign goes on the start screen, in twips.
-constexpr QRect kStartBeside(1440, 1380, 4350, 2160);
+constexpr QRect kStartBeside(1500, 1380, 4215, 2160);
 
 void complain(const QString& line) {
   std::fprintf(stderr, "velorim: %s\n", line.toLocal8Bit().constData());
