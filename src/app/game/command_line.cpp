@@ -39,6 +39,8 @@ constexpr GameOption kGameOptions[] = {
        }
        line.replay = std::string(file);
      }},
+    {"--language", "", "CODE", "speak CODE (en, pt_BR, ...) instead of the desktop's language",
+     [](CommandLine& line, std::string_view code) { line.language = std::string(code); }},
 };
 
 // The options QApplication documents for every Qt program, which it reads and
@@ -149,7 +151,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   return line;
 }
 
-std::string helpText() {
+std::string helpText(std::string_view languageNote) {
   std::string t =
       "Usage: velorim [OPTION]... [QT-OPTION]...\n"
       "Velorim, an escape pod re-entry game in Brazilian Portuguese.\n"
@@ -175,6 +177,7 @@ std::string helpText() {
     rowWidth += item.size();
   }
   t += '\n';
+  if (!languageNote.empty()) t += join({"\n", languageNote, "\n"});
   t += "\n"
        "Exit status: 0 when the game ends normally, 1 for a recording that cannot be\n"
        "replayed, 2 for a wrong command line.\n"
@@ -200,7 +203,7 @@ std::optional<int> answerCommandLine(const CommandLine& line, std::FILE* out, st
       std::fprintf(err, "velorim: %s (see 'velorim --help')\n", line.error.c_str());
       return 2;
     case Action::Help:
-      text = helpText();
+      text = helpText(line.languageNote);
       break;
     case Action::Version:
       text = versionText("velorim");

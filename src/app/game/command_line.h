@@ -19,12 +19,14 @@ struct CommandLine {
   std::string error;                  // Action::Error: what is wrong, in one line
   bool qtStyle = false;               // -style given: the player's style replaces the game's Fusion
   std::optional<std::string> replay;  // --replay FILE: a recorded game played again
+  std::optional<std::string> language;  // --language CODE: the language to speak
+  std::string languageNote;  // for --help: the language chosen, why, and the ones there are
 };
 
 // argv[0] is the program; the others are read, none is changed.
 CommandLine parseCommandLine(int argc, const char* const* argv);
 
-std::string helpText();
+std::string helpText(std::string_view languageNote = {});
 std::string versionText(std::string_view program);
 
 // Prints the help, the version or the error and returns the exit status;

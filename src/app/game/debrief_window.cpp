@@ -1,5 +1,7 @@
 #include "debrief_window.h"
 
+#include "language.h"
+
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
@@ -118,7 +120,7 @@ QString date(int64_t ms) {
 }
 
 QString mode(bool hard) {
-  return hard ? QStringLiteral("Difícil") : QStringLiteral("Normal");
+  return hard ? gameText("velorim::game", "Difícil") : gameText("velorim::game", "Normal");
 }
 
 // A tooltip shown as written: a file name may hold what looks like markup.
@@ -239,7 +241,7 @@ class MarkLegend : public QWidget {
 // What the player sees when a flight does not replay: where in the flight
 // (game time, as the charts' axis) and at what, in plain words.
 QString notReplayingText(const record::Recording& rec, size_t failedAt) {
-  if (rec.inputs.empty()) return QStringLiteral("Este voo não pode ser refeito.");
+  if (rec.inputs.empty()) return gameText("velorim::game", "Este voo não pode ser refeito.");
   const size_t i = std::min(failedAt > 0 ? failedAt - 1 : 0, rec.inputs.size() - 1);
   const record::Input& input = rec.inputs[i];
   QString what;
@@ -248,22 +250,22 @@ QString notReplayingText(const record::Recording& rec, size_t failedAt) {
       what = QStringLiteral("num clique ou numa tecla");
       break;
     case record::InputKind::BoxClosed:
-      what = QStringLiteral("quando uma mensagem foi fechada");
+      what = gameText("velorim::game", "quando uma mensagem foi fechada");
       break;
     case record::InputKind::LinkOpened:
-      what = QStringLiteral("quando um endereço da internet foi aberto");
+      what = gameText("velorim::game", "quando um endereço da internet foi aberto");
       break;
     case record::InputKind::Quit:
-      what = QStringLiteral("quando o jogo foi encerrado");
+      what = gameText("velorim::game", "quando o jogo foi encerrado");
       break;
     case record::InputKind::Wake:
-      what = QStringLiteral("com o passar do tempo");
+      what = gameText("velorim::game", "com o passar do tempo");
       break;
   }
-  return QStringLiteral(
-             "Este voo não pode ser refeito: aos %1 de voo, %2, o jogo deixou de seguir a "
-             "gravação. Sem refazê-lo não há gráficos nem reprodução; o resumo na lista "
-             "continua valendo, e a gravação ainda pode ser exportada.")
+  return gameText("velorim::game",
+                  "Este voo não pode ser refeito: aos %1 de voo, %2, o jogo deixou de seguir a "
+                  "gravação. Sem refazê-lo não há gráficos nem reprodução; o resumo na lista "
+                  "continua valendo, e a gravação ainda pode ser exportada.")
       .arg(duration(std::max<int64_t>(0, input.time - rec.startClock)), what);
 }
 
@@ -552,7 +554,7 @@ class FlightCharts : public QWidget {
 
 DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(log), scale_(scale) {
-  setWindowTitle(QStringLiteral("Diário de bordo \u2014 Velorim"));
+  setWindowTitle(gameText("velorim::game", "Diário de bordo — Velorim"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   const double k = scale;
   QPalette pal = palette();
@@ -576,12 +578,13 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   setFont(uiFont(k, 12));
 
   auto* left = new QVBoxLayout;
-  auto* title = new QLabel(QStringLiteral("Voos"), this);
+  auto* title = new QLabel(gameText("velorim::game", "Voos"), this);
   title->setFont(uiFont(k, 16, true));
-  auto* order = new QLabel(
-      QStringLiteral("Reentradas com êxito primeiro, da menor velocidade final; depois os "
-                     "outros voos, do mais recente."),
-      this);
+  auto* order =
+      new QLabel(gameText("velorim::game",
+                          "Reentradas com êxito primeiro, da menor velocidade final; depois os "
+                          "outros voos, do mais recente."),
+                 this);
   order->setWordWrap(true);
   order->setFont(uiFont(k, 11));
   QPalette dim = order->palette();
@@ -591,9 +594,10 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   list_->setRootIsDecorated(false);
   list_->setAlternatingRowColors(true);
   list_->setUniformRowHeights(true);
-  list_->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Data"), QStringLiteral("Modo"),
-                          QStringLiteral("Tempo"), QStringLiteral("Fim"),
-                          QStringLiteral("Veloc. final")});
+  list_->setHeaderLabels({QStringLiteral("#"), gameText("velorim::game", "Data"),
+                          gameText("velorim::game", "Modo"), gameText("velorim::game", "Tempo"),
+                          gameText("velorim::game", "Fim"),
+                          gameText("velorim::game", "Veloc. final")});
   list_->header()->setStretchLastSection(false);
   list_->setMinimumWidth(static_cast<int>(430 * k));
   left->addWidget(title);
@@ -616,13 +620,13 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   right->addWidget(charts_, 1);
 
   auto* buttons = new QHBoxLayout;
-  replay_ = new QPushButton(QStringLiteral("Reproduzir"), this);
+  replay_ = new QPushButton(gameText("velorim::game", "Reproduzir"), this);
   replay_->setObjectName(QStringLiteral("replay"));
-  exportCharts_ = new QPushButton(QStringLiteral("Exportar gráficos\u2026"), this);
+  exportCharts_ = new QPushButton(gameText("velorim::game", "Exportar gráficos…"), this);
   exportCharts_->setObjectName(QStringLiteral("exportCharts"));
-  exportRecording_ = new QPushButton(QStringLiteral("Exportar gravação\u2026"), this);
+  exportRecording_ = new QPushButton(gameText("velorim::game", "Exportar gravação…"), this);
   exportRecording_->setObjectName(QStringLiteral("exportRecording"));
-  auto* close = new QPushButton(QStringLiteral("Fechar"), this);
+  auto* close = new QPushButton(gameText("velorim::game", "Fechar"), this);
   close->setObjectName(QStringLiteral("close"));
   buttons->addWidget(replay_);
   buttons->addWidget(exportCharts_);
@@ -669,7 +673,7 @@ void DebriefWindow::reload(const QString& file) {
     item->setData(0, Qt::UserRole, f.file);
     if (!f.problem.isEmpty()) {
       item->setText(1, QFileInfo(f.file).fileName());
-      item->setText(4, QStringLiteral("Ilegível"));
+      item->setText(4, gameText("velorim::game", "Ilegível"));
       item->setToolTip(4, plainTip(f.problem));
       continue;
     }
@@ -735,8 +739,8 @@ void DebriefWindow::showSelected() {
   QString why;
   message_->setToolTip({});
   if (entry == flights_.end()) {
-    why =
-        QStringLiteral("Nenhum voo gravado ainda. Jogue uma partida: cada voo fica guardado aqui.");
+    why = gameText("velorim::game",
+                   "Nenhum voo gravado ainda. Jogue uma partida: cada voo fica guardado aqui.");
     heading_->clear();
   } else if (!entry->problem.isEmpty()) {
     why = entry->problem;
@@ -756,11 +760,13 @@ void DebriefWindow::showSelected() {
         // Where the game parted from its recording, for the player's words.
         record::Replay probe(rec);
         probe.run();
-        why = probe.failed() ? notReplayingText(rec, probe.failedAt())
-                             : QStringLiteral(
-                                   "Os gráficos deste voo não podem ser calculados: a gravação "
-                                   "vai além do que o Diário de bordo consegue refazer.");
-        message_->setToolTip(plainTip(QStringLiteral("Detalhe técnico: ") + qs(*failure)));
+        why = probe.failed()
+                  ? notReplayingText(rec, probe.failedAt())
+                  : gameText("velorim::game",
+                             "Os gráficos deste voo não podem ser calculados: a gravação "
+                             "vai além do que o Diário de bordo consegue refazer.");
+        message_->setToolTip(
+            plainTip(gameText("velorim::game", "Detalhe técnico: ") + qs(*failure)));
       } else {
         debrief_ = std::move(std::get<record::Debrief>(d));
       }
@@ -788,16 +794,17 @@ QString DebriefWindow::replayNote() const {
 void DebriefWindow::updateReplay() {
   // A replay runs in windows of its own, the size and place of the game's: over a
   // game in progress it would hide it while its clock runs on.
-  const QString busy = QStringLiteral(
-      "Há uma partida em andamento: \u201CReproduzir\u201D volta a funcionar quando ela "
-      "terminar.");
+  const QString busy =
+      gameText("velorim::game",
+               "Há uma partida em andamento: “Reproduzir” volta a funcionar quando ela "
+               "terminar.");
   replay_->setEnabled(debrief_.has_value() && !gameInProgress_);
   if (gameInProgress_)
     replay_->setToolTip(busy);
   else if (!debrief_)
-    replay_->setToolTip(QStringLiteral("Este voo não pode ser reproduzido."));
+    replay_->setToolTip(gameText("velorim::game", "Este voo não pode ser reproduzido."));
   else
-    replay_->setToolTip(QStringLiteral("Reproduz o voo nas janelas do jogo."));
+    replay_->setToolTip(gameText("velorim::game", "Reproduz o voo nas janelas do jogo."));
   replayNote_->setText(gameInProgress_ && debrief_ ? busy : QString());
   replayNote_->setHidden(replayNote_->text().isEmpty());
 }
@@ -812,7 +819,7 @@ void DebriefWindow::keyPressEvent(QKeyEvent* event) {
 
 bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
   if (!debrief_) {
-    *error = QStringLiteral("não há gráficos deste voo");
+    *error = gameText("velorim::game", "não há gráficos deste voo");
     return false;
   }
   // The charts under the heading that names the flight, on the panel's colour.
@@ -821,7 +828,7 @@ bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
   const int margin = static_cast<int>(std::lround(12 * k));
   const QFont font = uiFont(k, 14, true);
   const QFontMetrics metrics(font);
-  const QString title = QStringLiteral("Velorim \u2014 Diário de bordo");
+  const QString title = gameText("velorim::game", "Velorim — Diário de bordo");
   const QString text = heading();
   const int line = metrics.height();
   const int chartsWidth = static_cast<int>(std::lround(charts.deviceIndependentSize().width()));
@@ -848,7 +855,7 @@ bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
   QByteArray png;
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-    *error = QStringLiteral("não foi possível compor a imagem");
+    *error = gameText("velorim::game", "não foi possível compor a imagem");
     return false;
   }
   QString why;
@@ -861,12 +868,12 @@ bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
 bool DebriefWindow::exportRecording(const QString& path, QString* error) const {
   QFile in(selectedFile());
   if (!in.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("a gravação não pode ser lida (%1)").arg(in.errorString());
+    *error = gameText("velorim::game", "a gravação não pode ser lida (%1)").arg(in.errorString());
     return false;
   }
   const QByteArray bytes = in.read(static_cast<qint64>(record::kMaxFileBytes) + 1);
   if (in.error() != QFileDevice::NoError) {
-    *error = QStringLiteral("a gravação não pode ser lida (%1)").arg(in.errorString());
+    *error = gameText("velorim::game", "a gravação não pode ser lida (%1)").arg(in.errorString());
     return false;
   }
   QString why;
@@ -900,7 +907,7 @@ void DebriefWindow::showExportFailure(const QString& path, const QString& error)
   box.setWindowTitle(windowTitle());
   box.setIcon(QMessageBox::Warning);
   box.setTextFormat(Qt::PlainText);
-  box.setText(QStringLiteral("Não foi possível gravar \u201C%1\u201D: %2.")
+  box.setText(gameText("velorim::game", "Não foi possível gravar “%1”: %2.")
                   .arg(QDir::toNativeSeparators(path), error));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
@@ -908,18 +915,19 @@ void DebriefWindow::showExportFailure(const QString& path, const QString& error)
 
 void DebriefWindow::askExportCharts() {
   const QString path =
-      askSavePath(QStringLiteral("Exportar gráficos"), QStandardPaths::PicturesLocation,
+      askSavePath(gameText("velorim::game", "Exportar gráficos"), QStandardPaths::PicturesLocation,
                   QFileInfo(selectedFile()).completeBaseName() + QStringLiteral(".png"),
-                  QStringLiteral("Imagem PNG (*.png)"));
+                  gameText("velorim::game", "Imagem PNG (*.png)"));
   if (path.isEmpty()) return;
   QString error;
   if (!exportCharts(path, &error)) showExportFailure(path, error);
 }
 
 void DebriefWindow::askExportRecording() {
-  const QString path = askSavePath(
-      QStringLiteral("Exportar gravação"), QStandardPaths::DocumentsLocation,
-      QFileInfo(selectedFile()).fileName(), QStringLiteral("Gravação de voo do Velorim (*.vlr)"));
+  const QString path =
+      askSavePath(gameText("velorim::game", "Exportar gravação"), QStandardPaths::DocumentsLocation,
+                  QFileInfo(selectedFile()).fileName(),
+                  gameText("velorim::game", "Gravação de voo do Velorim (*.vlr)"));
   if (path.isEmpty()) return;
   QString error;
   if (!exportRecording(path, &error)) showExportFailure(path, error);
