@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Som</source>
-        <translation>Audio</translation>
+        <translation>Snd</translation>
     </message>
     <message>
         <source>Casco externo</source>
@@ -668,7 +668,7 @@ To fire the deflector once it is charged, click the &quot;D&quot; button beside 
     </message>
     <message>
         <source>Deflet.</source>
-        <translation>Deflect.</translation>
+        <translation>Defl.</translation>
     </message>
     <message>
         <source>Sem áudio</source>
