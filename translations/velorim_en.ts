@@ -772,6 +772,10 @@ display</translation>
         <source>Desenvolvido pela equipe Velorim  ·  arte gerada por código</source>
         <translation>Made by Team Velorim  ·  art drawn by code</translation>
     </message>
+    <message>
+        <source>Para retornar clique sobre este painel</source>
+        <translation>Click this panel to go back</translation>
+    </message>
 </context>
 <context>
     <name>velorim::endings</name>

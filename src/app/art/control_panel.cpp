@@ -50,9 +50,10 @@ void paintControlPanel(QPainter& p) {
   kit::engraved(p, area(1710, 3120, 195, 390), Qt::AlignLeft | Qt::AlignVCenter,
                 QCoreApplication::translate("velorim::art", "Compressão de tempo"),
                 kit::font(124, true), QColor(232, 230, 222));
-  kit::engraved(p, area(90, 3120, 995, 1165), Qt::AlignCenter,
-                "Para retornar clique sobre este painel", kit::font(118, false),
-                QColor(200, 204, 210));
+  kit::engraved(
+      p, area(90, 3120, 995, 1165), Qt::AlignCenter,
+      QCoreApplication::translate("velorim::art", "Para retornar clique sobre este painel"),
+      kit::font(118, false), QColor(200, 204, 210));
   p.restore();
 }
 
