@@ -1202,6 +1202,82 @@ Arrows: attitude jets. Z: forward jet.
 D: fires the deflector. F1: help.
 P or Pause: pause; again, go on.</translation>
     </message>
+    <message>
+        <source>mostra esta ajuda e sai</source>
+        <translation>print this help and exit</translation>
+    </message>
+    <message>
+        <source>mostra a versão e sai</source>
+        <translation>print the version and exit</translation>
+    </message>
+    <message>
+        <source>joga de novo um voo gravado (teclas 1 2 4 8, P, Esc)</source>
+        <translation>play a recorded flight again (keys 1 2 4 8, P, Esc)</translation>
+    </message>
+    <message>
+        <source>a opção &apos;--replay&apos; veio duas vezes: uma gravação por vez</source>
+        <translation>option &apos;--replay&apos; given twice: one recording at a time</translation>
+    </message>
+    <message>
+        <source>fala o idioma CODE (en, pt_BR, ...) e não o da área de trabalho</source>
+        <translation>speak CODE (en, pt_BR, ...), not the desktop&apos;s language</translation>
+    </message>
+    <message>
+        <source>a opção &apos;%1&apos; precisa de um valor (%2)</source>
+        <translation>option &apos;%1&apos; needs a value (%2)</translation>
+    </message>
+    <message>
+        <source>a opção &apos;%1&apos; não leva valor</source>
+        <translation>option &apos;%1&apos; takes no value</translation>
+    </message>
+    <message>
+        <source>argumento inesperado &apos;%1&apos;: o jogo não recebe nomes de arquivo</source>
+        <translation>unexpected argument &apos;%1&apos;: the game takes no file names</translation>
+    </message>
+    <message>
+        <source>opção desconhecida &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Uso: velorim [OPÇÃO]... [OPÇÃO-QT]...
+Velorim, um jogo de reentrada num casulo de fuga.
+
+Opções:
+</source>
+        <translation>Usage: velorim [OPTION]... [QT-OPTION]...
+Velorim, an escape pod re-entry game.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Opções do Qt, passadas ao toolkit (com um ou dois traços):
+</source>
+        <translation>
+Qt options, handed to the toolkit (one dash or two):
+</translation>
+    </message>
+    <message>
+        <source>
+Saída: 0 quando o jogo termina normalmente, 1 para uma gravação que não pode ser
+reproduzida, 2 para uma linha de comando errada.
+Veja velorim(6).
+</source>
+        <translation>
+Exit status: 0 when the game ends normally, 1 for a recording that cannot be
+replayed, 2 for a wrong command line.
+See velorim(6).
+</translation>
+    </message>
+    <message>
+        <source>velorim: %1 (veja &apos;velorim --help&apos;)</source>
+        <translation>velorim: %1 (see &apos;velorim --help&apos;)</translation>
+    </message>
+    <message>
+        <source>velorim: não foi possível escrever na saída padrão</source>
+        <translation>velorim: cannot write to the standard output</translation>
+    </message>
 </context>
 <context>
     <name>velorim::game::ManualAccess</name>

@@ -17,6 +17,9 @@
 
 namespace velorim::game {
 
+const char* const kUnknownLanguage =
+    QT_TRANSLATE_NOOP("velorim::game", "idioma desconhecido '%1' (há: %2)");
+
 namespace {
 
 constexpr const char* kCatalogueStem = "velorim_";
@@ -174,7 +177,7 @@ LanguageChoice chooseLanguage(const std::optional<std::string>& option, const En
     const QString code = match(wanted, languages);
     if (code.isEmpty() || localeName(wanted) != wanted)
       return {QString(), QString(),
-              gameText("velorim::game", "idioma desconhecido '%1' (há: %2)")
+              gameText("velorim::game", kUnknownLanguage)
                   .arg(wanted, languages.join(QStringLiteral(", ")))};
     return {code, QStringLiteral("--language"), QString()};
   }

@@ -17,6 +17,8 @@
 namespace velorim::game {
 
 inline constexpr const char* kSourceLanguage = "pt_BR";
+// The error of --language with a language there is not: the code, the languages there are.
+extern const char* const kUnknownLanguage;
 
 // Where catalogues are looked for: beside the program (the build tree's
 // share/velorim/translations, or the installed data folder), then the data

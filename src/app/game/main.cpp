@@ -66,16 +66,23 @@ class FirstPaint : public QObject {
 int main(int argc, char** argv) {
   // Read before QApplication, which needs a display: --help and --version do not.
   velorim::game::CommandLine line = velorim::game::parseCommandLine(argc, argv);
-  if (line.action != velorim::game::CommandLine::Action::Error) {
-    // The desktop's language, or --language's: the help speaks it already.
-    const velorim::game::LanguageChoice language = velorim::game::chooseLanguage(line.language);
+  {
+    // The desktop's language, or --language's: the help and the errors speak it
+    // already (a wrong command line, the desktop's).
+    using velorim::game::CommandLine;
+    const bool wrong = line.action == CommandLine::Action::Error;
+    velorim::game::LanguageChoice language =
+        velorim::game::chooseLanguage(wrong ? std::nullopt : line.language);
     if (!language.error.isEmpty()) {
-      line.action = velorim::game::CommandLine::Action::Error;
-      line.error = language.error.toStdString();
-    } else if (!velorim::game::useLanguage(language.code)) {
+      line.action = CommandLine::Action::Error;
+      line.errorPattern = velorim::game::kUnknownLanguage;
+      line.errorArgs = {*line.language,
+                        velorim::game::gameLanguages().join(QStringLiteral(", ")).toStdString()};
+      language = velorim::game::chooseLanguage(std::nullopt);
+    }
+    if (!velorim::game::useLanguage(language.code))
       std::fprintf(stderr, "velorim: the catalogue of '%s' cannot be read\n",
                    qPrintable(language.code));
-    }
     line.languageNote = velorim::game::languageNote(language).toStdString();
   }
   if (const auto status = velorim::game::answerCommandLine(line, stdout, stderr)) return *status;
