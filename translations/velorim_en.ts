@@ -714,7 +714,7 @@ display</translation>
     </message>
     <message>
         <source>Consumo elétrico</source>
-        <translation>Power draw</translation>
+        <translation>Power use</translation>
     </message>
     <message>
         <source>EJETAR</source>
@@ -734,7 +734,7 @@ display</translation>
     </message>
     <message>
         <source>Reserva do motor principal</source>
-        <translation>Main engine reserve</translation>
+        <translation>Main engine propellant</translation>
     </message>
     <message>
         <source>Computador de sistema</source>
@@ -1277,6 +1277,106 @@ See velorim(6).
     <message>
         <source>velorim: não foi possível escrever na saída padrão</source>
         <translation>velorim: cannot write to the standard output</translation>
+    </message>
+    <message>
+        <source>Altitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Velocidade adiante</source>
+        <translation>Forward speed</translation>
+    </message>
+    <message>
+        <source>Calor do casco</source>
+        <translation>Hull heat</translation>
+    </message>
+    <message>
+        <source>% do máximo</source>
+        <translation>% of maximum</translation>
+    </message>
+    <message>
+        <source>Energia</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>unidades</source>
+        <translation>units</translation>
+    </message>
+    <message>
+        <source>Ar da cabine</source>
+        <translation>Cabin air</translation>
+    </message>
+    <message>
+        <source>Combustível de manobra</source>
+        <translation>Manoeuvre fuel</translation>
+    </message>
+    <message>
+        <source>Ejeção</source>
+        <translation>Ejection</translation>
+    </message>
+    <message>
+        <source>Anomalia dimensional</source>
+        <translation>Dimensional anomaly</translation>
+    </message>
+    <message>
+        <source>Rompimento do casco</source>
+        <translation>Hull breach</translation>
+    </message>
+    <message>
+        <source>Meteoro</source>
+        <translation>Meteor</translation>
+    </message>
+    <message>
+        <source>Disparo do defletor</source>
+        <translation>Deflector shot</translation>
+    </message>
+    <message>
+        <source>Em andamento</source>
+        <translation>In progress</translation>
+    </message>
+    <message>
+        <source>Sem energia</source>
+        <translation>Out of power</translation>
+    </message>
+    <message>
+        <source>Sem oxigênio</source>
+        <translation>Out of oxygen</translation>
+    </message>
+    <message>
+        <source>Casco rompido</source>
+        <translation>Hull breached</translation>
+    </message>
+    <message>
+        <source>Calor excessivo</source>
+        <translation>Overheated</translation>
+    </message>
+    <message>
+        <source>Explosão das máquinas</source>
+        <translation>Machinery exploded</translation>
+    </message>
+    <message>
+        <source>Reentrada com êxito</source>
+        <translation>Safe re-entry</translation>
+    </message>
+    <message>
+        <source>Destruído no reingresso</source>
+        <translation>Destroyed on re-entry</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Jogo encerrado</source>
+        <translation>Game quit</translation>
+    </message>
+    <message>
+        <source>Interrompido</source>
+        <translation>Interrupted</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 de voo · %4 · %5</source>
+        <translation>%1 · %2 · %3 flight · %4 · %5</translation>
     </message>
 </context>
 <context>

@@ -7,8 +7,10 @@
 #include <map>
 #include <string>
 
+#include "debrief.h"
 #include "gui_support.h"
 #include "language.h"
+#include "recording.h"
 #include "replay_check.h"
 
 namespace velorim::game {
@@ -94,6 +96,27 @@ TEST(LanguageTest, CoreTextsAreShownTranslatedByTextPatternAndLogEntry) {
   for (const auto& c : cases) EXPECT_EQ(coreText(c.core).toStdString(), c.shown) << c.core;
   ASSERT_TRUE(useLanguage("pt_BR"));
   EXPECT_EQ(coreText("Inicia").toStdString(), "Inicia");
+}
+
+// The debrief shows the recorder's words (charts, marks, endings) through the
+// catalogue: each one is in it.
+TEST(LanguageTest, EveryWordOfTheRecorderTheDebriefShowsIsTranslated) {
+  ASSERT_TRUE(useLanguage("en"));
+  std::vector<std::string> words;
+  for (int i = 0; i < record::kSeriesCount; ++i) {
+    const record::SeriesInfo& info = record::seriesInfo(static_cast<record::Series>(i));
+    words.emplace_back(info.title);
+    words.emplace_back(info.unit);
+  }
+  for (int i = 0; i < record::kMarkKindCount; ++i)
+    words.emplace_back(record::markText(static_cast<record::MarkKind>(i)));
+  for (int i = 0; i < record::kEndingCount; ++i)
+    words.emplace_back(record::endingText(static_cast<record::Ending>(i)));
+  for (const std::string& w : words) {
+    if (w.size() <= 4) continue;  // "km/h", "%", "L" are the same everywhere
+    EXPECT_TRUE(hasTranslation("velorim::game", w.c_str())) << w;
+  }
+  ASSERT_TRUE(useLanguage(kSourceLanguage));
 }
 
 // A game played in English is the core's game: its recording holds only the

@@ -89,6 +89,42 @@ const std::array<MarkLook, record::kMarkKindCount> kMarkLooks = {{
     {QColor(255, 255, 255), QScatterSeries::MarkerShapePentagon, true},          // the end
 }};
 
+// The flight recorder's own words (src/record): the charts' titles and units,
+// the marks and the endings. The recorder keeps them in Portuguese; the
+// debrief shows them in the game's language.
+[[maybe_unused]] const char* const kRecorderTexts[] = {
+    QT_TRANSLATE_NOOP("velorim::game", "Altitude"),
+    QT_TRANSLATE_NOOP("velorim::game", "Velocidade adiante"),
+    QT_TRANSLATE_NOOP("velorim::game", "Calor do casco"),
+    QT_TRANSLATE_NOOP("velorim::game", "% do máximo"),
+    QT_TRANSLATE_NOOP("velorim::game", "Energia"),
+    QT_TRANSLATE_NOOP("velorim::game", "unidades"),
+    QT_TRANSLATE_NOOP("velorim::game", "Ar da cabine"),
+    QT_TRANSLATE_NOOP("velorim::game", "Combustível de manobra"),
+    QT_TRANSLATE_NOOP("velorim::game", "Ejeção"),
+    QT_TRANSLATE_NOOP("velorim::game", "Anomalia dimensional"),
+    QT_TRANSLATE_NOOP("velorim::game", "Rompimento do casco"),
+    QT_TRANSLATE_NOOP("velorim::game", "Meteoro"),
+    QT_TRANSLATE_NOOP("velorim::game", "Disparo do defletor"),
+    QT_TRANSLATE_NOOP("velorim::game", "Fim"),
+    QT_TRANSLATE_NOOP("velorim::game", "Em andamento"),
+    QT_TRANSLATE_NOOP("velorim::game", "Sem energia"),
+    QT_TRANSLATE_NOOP("velorim::game", "Sem oxigênio"),
+    QT_TRANSLATE_NOOP("velorim::game", "Casco rompido"),
+    QT_TRANSLATE_NOOP("velorim::game", "Calor excessivo"),
+    QT_TRANSLATE_NOOP("velorim::game", "Explosão das máquinas"),
+    QT_TRANSLATE_NOOP("velorim::game", "Reentrada com êxito"),
+    QT_TRANSLATE_NOOP("velorim::game", "Destruído no reingresso"),
+    QT_TRANSLATE_NOOP("velorim::game", "Finalizado"),
+    QT_TRANSLATE_NOOP("velorim::game", "Jogo encerrado"),
+    QT_TRANSLATE_NOOP("velorim::game", "Interrompido"),
+};
+
+// A text of the recorder, as the player reads it.
+QString shown(std::string_view s) {
+  return gameText("velorim::game", std::string(s).c_str());
+}
+
 QString qs(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -218,7 +254,7 @@ class MarkLegend : public QWidget {
     double x = left, y = rowHeight() / 2.0;
     int rows = 1;
     for (int k = 0; k < record::kMarkKindCount; ++k) {
-      const QString text = qs(record::markText(static_cast<MarkKind>(k)));
+      const QString text = shown(record::markText(static_cast<MarkKind>(k)));
       const double w = 2 * r + 5 * scale_ + metrics.horizontalAdvance(text);
       if (x > left && x + w > width()) {
         x = left;
@@ -433,7 +469,8 @@ class FlightCharts : public QWidget {
     chart->setMargins(QMargins(2, 2, 2, 2) * static_cast<int>(std::ceil(2 * k)));
     chart->legend()->hide();
     const record::SeriesInfo& info = record::seriesInfo(s);
-    chart->setTitle(qs(info.title) + QStringLiteral(" (") + qs(info.unit) + QStringLiteral(")"));
+    chart->setTitle(shown(info.title) + QStringLiteral(" (") + shown(info.unit) +
+                    QStringLiteral(")"));
     chart->setTitleFont(uiFont(k, 13, true));
     chart->setTitleBrush(kTitle);
 
@@ -681,7 +718,7 @@ void DebriefWindow::reload(const QString& file) {
     item->setText(1, date(f.startedAtMs));
     item->setText(2, mode(f.hardMode));
     item->setText(3, flightTime(f.summary));
-    item->setText(4, qs(record::endingText(f.summary.ending)));
+    item->setText(4, shown(record::endingText(f.summary.ending)));
     item->setText(5, speed(f.summary.finalSpeed));
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
@@ -746,10 +783,11 @@ void DebriefWindow::showSelected() {
     why = entry->problem;
     heading_->setText(QFileInfo(file).fileName());
   } else {
-    heading_->setText(
-        QStringLiteral("%1 \u00B7 %2 \u00B7 %3 de voo \u00B7 %4 \u00B7 %5")
-            .arg(date(entry->startedAtMs), mode(entry->hardMode), flightTime(entry->summary),
-                 qs(record::endingText(entry->summary.ending)), speed(entry->summary.finalSpeed)));
+    heading_->setText(gameText("velorim::game", "%1 · %2 · %3 de voo · %4 · %5")
+                          .arg(date(entry->startedAtMs), mode(entry->hardMode),
+                               flightTime(entry->summary),
+                               shown(record::endingText(entry->summary.ending)),
+                               speed(entry->summary.finalSpeed)));
     const record::LoadResult r = loadFlight(file);  // by the name's own bytes
     if (const auto* e = std::get_if<record::LoadError>(&r)) {
       why = loadProblemText(file, *e);  // changed since the list was read

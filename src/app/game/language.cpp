@@ -250,6 +250,11 @@ QString gameText(const char* context, const char* source) {
   return QString::fromUtf8(source);
 }
 
+bool hasTranslation(const char* context, const char* source) {
+  const State& s = state();
+  return s.translator && !s.translator->translate(context, source).isEmpty();
+}
+
 QString coreText(std::string_view portuguese) {
   if (!state().translator || portuguese.empty())
     return QString::fromUtf8(portuguese.data(), qsizetype(portuguese.size()));

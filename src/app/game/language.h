@@ -61,6 +61,10 @@ void installLanguage();
 // QCoreApplication::translate). Works before the application exists.
 QString gameText(const char* context, const char* source);
 
+// Whether the current catalogue has `source` (tests: a text the catalogue
+// keeps as it is, "Altitude", is translated all the same).
+bool hasTranslation(const char* context, const char* source);
+
 // A text of the core, as the player reads it: whole texts by the catalogue,
 // texts the core composes with numbers by their pattern, the log entry by
 // entry. What the catalogue does not know stays as the core wrote it.
