@@ -1378,6 +1378,18 @@ See velorim(6).
         <source>%1 · %2 · %3 de voo · %4 · %5</source>
         <translation>%1 · %2 · %3 flight · %4 · %5</translation>
     </message>
+    <message>
+        <source>num clique ou numa tecla</source>
+        <translation>at a click or a key</translation>
+    </message>
+    <message>
+        <source>%1º</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
 </context>
 <context>
     <name>velorim::game::ManualAccess</name>

@@ -129,9 +129,9 @@ QString qs(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-const QLocale& brazil() {
-  static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
-  return l;
+// Numbers and dates as the game's language writes them.
+QLocale spoken() {
+  return QLocale(currentLanguage());
 }
 
 // m:ss as the cockpit's clock reads, h:mm:ss from an hour (or when `hours`).
@@ -147,12 +147,12 @@ QString duration(int64_t ms, bool hours = false) {
 
 QString speed(double kmh) {
   if (!std::isfinite(kmh)) return QStringLiteral("?");
-  return brazil().toString(static_cast<qlonglong>(std::llround(kmh))) + QStringLiteral(" km/h");
+  return spoken().toString(static_cast<qlonglong>(std::llround(kmh))) + QStringLiteral(" km/h");
 }
 
 QString date(int64_t ms) {
-  return brazil().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
-                           QStringLiteral("dd/MM/yyyy HH:mm"));
+  return spoken().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
+                           gameText("velorim::game", "dd/MM/yyyy HH:mm"));
 }
 
 QString mode(bool hard) {
@@ -283,7 +283,7 @@ QString notReplayingText(const record::Recording& rec, size_t failedAt) {
   QString what;
   switch (input.kind) {
     case record::InputKind::Event:
-      what = QStringLiteral("num clique ou numa tecla");
+      what = gameText("velorim::game", "num clique ou numa tecla");
       break;
     case record::InputKind::BoxClosed:
       what = gameText("velorim::game", "quando uma mensagem foi fechada");
@@ -714,7 +714,7 @@ void DebriefWindow::reload(const QString& file) {
       item->setToolTip(4, plainTip(f.problem));
       continue;
     }
-    if (f.success()) item->setText(0, QStringLiteral("%1º").arg(++rank));
+    if (f.success()) item->setText(0, gameText("velorim::game", "%1º").arg(++rank));
     item->setText(1, date(f.startedAtMs));
     item->setText(2, mode(f.hardMode));
     item->setText(3, flightTime(f.summary));
