@@ -14,7 +14,7 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev libxcb1-dev
   fonts-dejavu-core fonts-liberation
   # Qt's own words (file dialogs, the buttons of boxes) in Brazilian Portuguese
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools  # and the game's own (lupdate, lrelease)
   # the scenario runner's state dump (JSON); the flight recordings' CRC-32 (zlib)
   nlohmann-json3-dev zlib1g-dev
   # tests: GoogleTest, a private sound server for the audio check, AppStream validation,

@@ -1,6 +1,6 @@
 #!/bin/sh
 # check-page.sh PAGE: the manual page renders with man, with no warning from groff,
-# and has its NAME section.
+# and has its NAME section (NOME in Portuguese).
 set -eu
 page="$1"
 errors="$(mktemp)"
@@ -12,7 +12,7 @@ if [ -s "$errors" ]; then
   exit 1
 fi
 case "$text" in
-  *NAME*) ;;
-  *) echo "$page: no NAME section in what man shows" >&2; exit 1 ;;
+  *NAME*|*NOME*) ;;
+  *) echo "$page: no NAME (NOME) section in what man shows" >&2; exit 1 ;;
 esac
 echo "$page renders"

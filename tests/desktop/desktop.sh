@@ -15,6 +15,9 @@
 #             PAUSA, FIM DA REPRODUÇÃO — Esc sai) and Esc leaves it with status 0; at
 #             1366x768 also: a window destroyed by another program ends the game with
 #             status 0, a box the game closes itself does not
+#   language  with LANG=en_US.UTF-8 the start screen, the Diário de bordo, the cockpit and
+#             F1's help box read English; with LANG=C the start screen and the cockpit
+#             read Portuguese
 #   fits      on small logical screens (200 %, 300 dpi, 640x480) the cockpit fits with room
 #             for a title bar
 #
@@ -270,9 +273,10 @@ check_flight() {
   fi
 }
 
-# ocr ID: the text of a window in the signs' amber (the pause and replay signs paint their
-# words in 250,200,70), as tesseract reads it in Portuguese: the rest of a busy cockpit
-# left out, the sign reads at once and alone.
+# ocr ID [LANG [dark|amber]]: the text of a window, as tesseract reads it (in Portuguese
+# unless told). dark: light text on a dark window, read in negative. amber: only what is
+# painted in the signs' amber (the pause and replay signs write in 250,200,70), so that a
+# sign reads at once and alone, without the rest of a busy cockpit.
 ocr() {
   local x y w h
   read -r x y w h < <(geometry "$1")
@@ -280,10 +284,15 @@ ocr() {
   # From the whole screen: grabbing a window that goes away meanwhile can hang.
   timeout 20 import -window root -crop "${w}x$h+$x+$y" +repage "$dir/ocr.png" 2>/dev/null || return 1
   # Large windows read as well at half size, twice as fast.
-  convert "$dir/ocr.png" -fuzz 15% -transparent "rgb(250,200,70)" -alpha extract "$dir/ocr.png"
+  if [ "${3:-}" = amber ]; then
+    convert "$dir/ocr.png" -fuzz 15% -transparent "rgb(250,200,70)" -alpha extract "$dir/ocr.png"
+  fi
   if ((w > 2000)); then convert "$dir/ocr.png" -resize 50% "$dir/ocr.png"; fi
+  if [ "${3:-}" = dark ]; then
+    convert "$dir/ocr.png" -colorspace gray -negate -threshold 60% "$dir/ocr.png"
+  fi
   # One thread: on a busy machine tesseract's threads only wait for each other.
-  OMP_THREAD_LIMIT=1 timeout 30 tesseract "$dir/ocr.png" - -l por 2>/dev/null | tr -s '\n' ' '
+  OMP_THREAD_LIMIT=1 timeout 30 tesseract "$dir/ocr.png" - -l "${2:-por}" 2>/dev/null | tr -s '\n' ' '
 }
 # sign_reads ID|top REGEX WHAT: the window (or the game's window on top) shows the sign
 # within a few seconds.
@@ -292,7 +301,7 @@ sign_reads() {
   shows() {
     local id=$1
     [ "$id" = top ] && id=$(top_window)
-    text=$(ocr "$id")
+    text=$(ocr "$id" por amber)
     grep -Eqi "$2" <<<"$text"
   }
   until_ok 5 shows "$1" "$2" || {
@@ -414,6 +423,52 @@ fits() {
   game_pid=
 }
 
+# --- The language the game speaks ------------------------------------------------------
+
+# reads ID LANG REGEX WHAT [dark]: the window reads REGEX (tesseract in LANG) within a few
+# seconds.
+reads() {
+  local text
+  says() {
+    text=$(ocr "$1" "$2" "${5:-}")
+    grep -Eq "$3" <<<"$text"
+  }
+  until_ok 5 says "$1" "$2" "$3" "$4" "${5:-}" || {
+    problem "$4 does not read \"$3\" (read there: \"${text:0:160}...\")"
+    return 1
+  }
+  note "$4 reads \"$3\""
+}
+
+check_language() {
+  unset LANGUAGE LC_ALL LC_MESSAGES
+  export LANG=en_US.UTF-8
+  open_start
+  reads "$start_id" eng 'Harder.*Quit' "the start screen under LANG=en_US.UTF-8"
+  key_to "$start_id" F2
+  until_ok "$wait_s" eval '[ -n "$(box_ids)" ]' || fail "F2 on the start screen opened no flight log"
+  local box
+  box=$(box_ids | head -1)
+  reads "$box" eng 'No fl?i?ghts recorded yet' "the flight log (Diário de bordo)" dark
+  key_to "$box" Escape
+  until_ok "$wait_s" eval '! box_ids | grep -qx "$box"' || fail "Esc did not close the flight log"
+  open_cockpit
+  reads "$cockpit_id" eng 'Main Control' "the cockpit"
+  click Form1 Command8 # eject
+  key_to "$cockpit_id" F1
+  box=$(wait_box "F1's help box")
+  reads "$box" eng 'main engine' "F1's help box"
+  close_box "$box" "F1's help box"
+  stop_pid "$game_pid"
+  game_pid=
+  export LANG=C
+  start_game
+  start_id=$(wait_window Form3)
+  reads "$start_id" por 'dificuldade.*Sai do jogo' "the start screen under LANG=C"
+  open_cockpit
+  reads "$cockpit_id" por 'Controle Geral' "the cockpit under LANG=C"
+}
+
 check_fits() {
   fits 1366x768 2 QT_SCALE_FACTOR=2
   fits 1920x1080 3 QT_FONT_DPI=300
@@ -421,7 +476,7 @@ check_fits() {
 }
 
 case $check in
-tooltips | flight | replay | fits) "check_$check" ;;
+tooltips | flight | replay | fits | language) "check_$check" ;;
 *)
   echo "FAIL: no check named $check"
   exit 2

@@ -13,9 +13,11 @@
 #include <QStyleFactory>
 #include <memory>
 #include <sstream>
+#include <tuple>
 
 #include "artwork.h"
 #include "gui_support.h"
+#include "language.h"
 #include "paint_kit.h"
 #include "scale.h"
 #include "screens/windows.h"
@@ -49,9 +51,30 @@ const char* const kLongMessages[] = {
     "Alerta !!! A nave não possui mais controle direcional !",
 };
 
-class CaptionTest : public GuiTest, public ::testing::WithParamInterface<double> {
+// Each language there is, at each scale: English captions fit as the
+// Portuguese ones do.
+using LanguageAndScale = std::tuple<const char*, double>;
+const char* const kLanguages[] = {"pt_BR", "en"};
+
+std::string name(const ::testing::TestParamInfo<LanguageAndScale>& i) {
+  return std::string(std::get<0>(i.param)) + "_" + name(std::get<1>(i.param));
+}
+
+void speak(const char* language) {
+  ASSERT_TRUE(useLanguage(language)) << language;
+  installLanguage();
+}
+
+class CaptionTest : public GuiTest, public ::testing::WithParamInterface<LanguageAndScale> {
  protected:
-  void SetUp() override { restartAtScale(GetParam(), 4); }
+  void SetUp() override {
+    speak(std::get<0>(GetParam()));
+    restartAtScale(std::get<1>(GetParam()), 4);
+  }
+  void TearDown() override {
+    GuiTest::TearDown();
+    speak("pt_BR");
+  }
 
   // Each caption of the window, as the player sees it now.
   void check(Window w, const std::string& state) {
@@ -118,12 +141,20 @@ TEST_P(CaptionTest, EveryWindowShowsItsCaptionsWholeInTheGamesFont) {
   EXPECT_GT(checked, 150);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, CaptionTest, ::testing::ValuesIn(gameScales()),
-                         [](const ::testing::TestParamInfo<double>& i) { return name(i.param); });
+INSTANTIATE_TEST_SUITE_P(Scales, CaptionTest,
+                         ::testing::Combine(::testing::ValuesIn(kLanguages),
+                                            ::testing::ValuesIn(gameScales())),
+                         [](const ::testing::TestParamInfo<LanguageAndScale>& i) {
+                           return name(i);
+                         });
 
 // The log's scroll bar grows with the game, as wide as the toolkit's at scale 1
 // times the scale, and keeps that width below 1.
-class ScrollBarTest : public CaptionTest {};
+class ScrollBarTest : public GuiTest, public ::testing::WithParamInterface<double> {
+ protected:
+  void SetUp() override { restartAtScale(GetParam(), 4); }
+  void dispatch(Window w, const char* control) { shell->dispatch(Event::click(w, control)); }
+};
 
 TEST_P(ScrollBarTest, TheLogsScrollBarGrowsWithTheGame) {
   startGame();
@@ -181,10 +212,15 @@ QRect ink(const art::PaintedCaption& c, const QSize& size) {
   return box;
 }
 
-class ArtCaptionTest : public ::testing::TestWithParam<double> {};
+class ArtCaptionTest : public ::testing::TestWithParam<LanguageAndScale> {
+ protected:
+  void SetUp() override { speak(std::get<0>(GetParam())); }
+  void TearDown() override { speak("pt_BR"); }
+  double scale() const { return std::get<1>(GetParam()); }
+};
 
 TEST_P(ArtCaptionTest, PaintedCaptionsAreWholeAndClearOfTheArtwork) {
-  const double k = GetParam() / TwipsPerPixel;
+  const double k = scale() / TwipsPerPixel;
   for (const Picture& pic : kPictures) {
     const QSize size(static_cast<int>(std::ceil(pic.twips.width() * k)),
                      static_cast<int>(std::ceil(pic.twips.height() * k)));
@@ -200,20 +236,20 @@ TEST_P(ArtCaptionTest, PaintedCaptionsAreWholeAndClearOfTheArtwork) {
     // What the window draws over its picture and would hide a caption under:
     // its real controls and its opaque labels, as designed.
     std::vector<std::pair<std::string, QRect>> covers;
-    const Scale scale{GetParam()};
+    const Scale at{scale()};
     designWindow(pic.window)->forEach([&](const Control& c) {
       const bool opaque = c.kind == ControlKind::Button || c.kind == ControlKind::CheckBox ||
                           c.kind == ControlKind::TextBox || c.kind == ControlKind::PictureBox ||
                           (c.kind == ControlKind::Label && !c.Transparent);
       if (opaque && c.Visible && c.Width > 0 && c.Height > 0)
-        covers.emplace_back(c.name, scale.rect(c.Left, c.Top, c.Width, c.Height));
+        covers.emplace_back(c.name, at.rect(c.Left, c.Top, c.Width, c.Height));
     });
     ASSERT_FALSE(covers.empty()) << pic.name;
     for (const art::PaintedCaption& c : log.captions) {
       const std::string what = std::string(pic.name) + " \"" + c.text.toStdString() + "\"";
       // Below scale 1 a caption keeps a legible size and may be drawn narrower.
       const double device = std::sqrt(std::abs(c.transform.determinant()));
-      if (GetParam() >= 1)
+      if (scale() >= 1)
         EXPECT_FALSE(c.squeezed) << what << " is squeezed into its room";
       else
         EXPECT_GE(c.font.pixelSize() * device, art::kit::kSmallestTextPixels - 1e-9)
@@ -238,8 +274,11 @@ TEST_P(ArtCaptionTest, PaintedCaptionsAreWholeAndClearOfTheArtwork) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ArtCaptionTest,
-                         ::testing::Values(0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.25),
-                         [](const ::testing::TestParamInfo<double>& i) { return name(i.param); });
+                         ::testing::Combine(::testing::ValuesIn(kLanguages),
+                                            ::testing::Values(0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.25)),
+                         [](const ::testing::TestParamInfo<LanguageAndScale>& i) {
+                           return name(i);
+                         });
 
 }  // namespace
 }  // namespace velorim::game::testing

@@ -7,12 +7,21 @@
 #include <vector>
 
 #include "command_line.h"
+#include "language.h"
 #include "velorim_version.h"
 
 namespace velorim::game {
 namespace {
 
 using Action = CommandLine::Action;
+
+// The expectations are in English, from the catalogue the build makes; the
+// Portuguese of the source is checked once, below.
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(useLanguage("en")); }
+  void TearDown() override { useLanguage(kSourceLanguage); }
+};
 
 CommandLine parse(std::vector<const char*> args) {
   args.insert(args.begin(), "velorim");
@@ -25,7 +34,7 @@ struct Case {
   std::string error;  // the start of the one line, for errors
 };
 
-TEST(CommandLineTest, EachArgumentListGivesItsAction) {
+TEST_F(CommandLineTest, EachArgumentListGivesItsAction) {
   const Case cases[] = {
       {{}, Action::Run, ""},
       {{"--help"}, Action::Help, ""},
@@ -72,25 +81,26 @@ TEST(CommandLineTest, EachArgumentListGivesItsAction) {
     SCOPED_TRACE("velorim" + shown);
     const CommandLine line = parse(c.args);
     EXPECT_EQ(line.action, c.action);
-    EXPECT_EQ(line.error.substr(0, c.error.size()), c.error);
-    EXPECT_EQ(line.error.find('\n'), std::string::npos);
+    const std::string error = errorText(line);
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+    EXPECT_EQ(error.find('\n'), std::string::npos);
   }
 }
 
-TEST(CommandLineTest, ReplayTakesTheFileAsGiven) {
+TEST_F(CommandLineTest, ReplayTakesTheFileAsGiven) {
   EXPECT_FALSE(parse({}).replay);
   EXPECT_EQ(parse({"--replay", "--help"}).replay, "--help");  // a file named so
   EXPECT_EQ(parse({"--replay=voos/voo 1.vlr"}).replay, "voos/voo 1.vlr");
 }
 
-TEST(CommandLineTest, OnlyAnExplicitStyleKeepsThePlayersStyle) {
+TEST_F(CommandLineTest, OnlyAnExplicitStyleKeepsThePlayersStyle) {
   EXPECT_FALSE(parse({}).qtStyle);
   EXPECT_FALSE(parse({"-stylesheet", "look.qss"}).qtStyle);
   EXPECT_TRUE(parse({"-style", "Windows"}).qtStyle);
   EXPECT_TRUE(parse({"--style=Windows"}).qtStyle);
 }
 
-TEST(CommandLineTest, HelpNamesEveryOptionAndVersionTheProjectVersion) {
+TEST_F(CommandLineTest, HelpNamesEveryOptionAndVersionTheProjectVersion) {
   const std::string help = helpText();
   for (const char* option :
        {"--help", "--version", "--replay FILE", "-platform NAME", "-style STYLE", "-reverse"})
@@ -107,7 +117,7 @@ std::string contents(std::FILE* f) {
   return s;
 }
 
-TEST(CommandLineTest, AnswersGoToTheirStreamsWithTheirExitStatus) {
+TEST_F(CommandLineTest, AnswersGoToTheirStreamsWithTheirExitStatus) {
   struct Answer {
     std::vector<const char*> args;
     std::optional<int> status;
@@ -135,7 +145,7 @@ TEST(CommandLineTest, AnswersGoToTheirStreamsWithTheirExitStatus) {
   }
 }
 
-TEST(CommandLineTest, AnOutputThatCannotBeWrittenIsAFailure) {
+TEST_F(CommandLineTest, AnOutputThatCannotBeWrittenIsAFailure) {
   std::FILE* full = std::fopen("/dev/full", "w");
   if (!full) GTEST_SKIP() << "no /dev/full";
   std::FILE* err = std::tmpfile();
@@ -144,6 +154,12 @@ TEST(CommandLineTest, AnOutputThatCannotBeWrittenIsAFailure) {
   EXPECT_NE(contents(err).find("cannot write"), std::string::npos);
   std::fclose(full);
   std::fclose(err);
+}
+
+TEST(CommandLineSourceTest, ErrorsAndHelpSpeakPortugueseWithoutACatalogue) {
+  ASSERT_TRUE(useLanguage(kSourceLanguage));
+  EXPECT_EQ(errorText(parse({"--frobnicate"})), "opção desconhecida '--frobnicate'");
+  EXPECT_EQ(helpText().rfind("Uso: velorim", 0), 0u);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ expect() {
   rm -f "$out" "$err"
 }
 
+# The game speaks English here, from the build's catalogue: LANGUAGE comes first.
+export LANGUAGE=en
 expect 0 "velorim $version" 0 -- "$velorim" --version
 expect 0 "Usage: velorim [OPTION]... [QT-OPTION]..." 0 -- "$velorim" --help
 expect 0 "Usage: velorim [OPTION]... [QT-OPTION]..." 0 -- "$velorim" -h
@@ -39,6 +41,18 @@ expect 2 "" 1 -- "$velorim" saved-game
 [ "$(headless "$velorim" --frobnicate 2>&1)" = \
   "velorim: unknown option '--frobnicate' (see 'velorim --help')" ] || fail "velorim: error line"
 expect 2 "" 1 -- "$velorim" --replay a.vlr --replay b.vlr
+# Without a language that has a catalogue the game speaks Portuguese; --language
+# overrides the desktop; an unknown one is one line naming the languages there are.
+[ "$(LANGUAGE='' LC_ALL=C "$velorim" --help | head -n 1)" = \
+  "Uso: velorim [OPÇÃO]... [OPÇÃO-QT]..." ] || fail "velorim --help under LC_ALL=C"
+[ "$(LANGUAGE='' LC_ALL=C "$velorim" --language en --help | head -n 1)" = \
+  "Usage: velorim [OPTION]... [QT-OPTION]..." ] || fail "velorim --language en --help"
+LANGUAGE='' LC_ALL=C "$velorim" --help | grep -qx "Idioma: pt_BR (LC_ALL); há: en, pt_BR." ||
+  fail "velorim --help does not say the language chosen"
+expect 2 "" 1 -- "$velorim" --language xx
+[ "$(headless "$velorim" --language xx 2>&1)" = \
+  "velorim: unknown language 'xx' (there are: en, pt_BR) (see 'velorim --help')" ] ||
+  fail "velorim --language xx: error line"
 
 expect 0 "velorim-sim $version" 0 -- "$sim" --version
 expect 0 "Usage: velorim-sim [--seed N] [--decimal C] FILE..." 0 -- "$sim" --help

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "headless.h"
+#include "language.h"
 #include "manual_window.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: velorim-manual-shot [--scale F] [--language L] [--page N] OUT.png\n");
     return 2;
+  }
+  // The game in that language too: the manual's pictures are its windows.
+  if (velorim::game::gameLanguages().contains(language)) {
+    velorim::game::useLanguage(language);
+    velorim::game::installLanguage();
   }
   velorim::game::ManualWindow window{QLocale(language), scale};
   if (!window.content().ok()) {

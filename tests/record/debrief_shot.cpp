@@ -10,10 +10,14 @@
 #include "debrief_window.h"
 #include "form_window.h"
 #include "headless.h"
+#include "language.h"
 #include "record_support.h"
 
 int main(int argc, char** argv) {
   velorim::support::HeadlessApplication app(argc, argv);
+  // The desktop's language, as the game takes it (LANGUAGE=en for English pictures).
+  velorim::game::useLanguage(velorim::game::chooseLanguage(std::nullopt).code);
+  velorim::game::installLanguage();
   if (argc < 2) {
     std::fprintf(stderr, "usage: velorim-debrief-shot OUT_DIR [SCALE]\n");
     return 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -70,7 +71,8 @@ void lampPanel(QPainter& p) {
   const QRectF r = area(120, 1770, 1290, 3000);
   kit::plate(p, r, QColor(150, 152, 154), kEdge);
   // Under the suit lamp's left: the suit-air caption, right above its bar.
-  kit::text(p, area(150, 845, 2790, 2995), Qt::AlignCenter, "Ar p/ Traje", kit::font(kCap, true),
+  kit::text(p, area(150, 845, 2790, 2995), Qt::AlignCenter,
+            QCoreApplication::translate("velorim::art", "Ar p/ Traje"), kit::font(kCap, true),
             QColor(30, 32, 36));
   // The suit-air bar, with a tick every tenth and a red mark where the air runs low.
   const QRectF bar = area(150, 1755, 3120, 3390);
@@ -146,7 +148,8 @@ void cameraFrame(QPainter& p) {
   // Caption on its own little engraved plate.
   const QRectF tag = area(4530, 5940, 495, 690);
   kit::bevel(p, tag, QColor(30, 32, 36), false, kEdge);
-  kit::text(p, tag, Qt::AlignCenter, "CÂMERA DE RÉ", kit::font(135, true), QColor(236, 226, 190));
+  kit::text(p, tag, Qt::AlignCenter, QCoreApplication::translate("velorim::art", "CÂMERA DE RÉ"),
+            kit::font(135, true), QColor(236, 226, 190));
   // Rivets round the frame, clear of the deflector on the right.
   for (double x = 3375; x <= 6900; x += 391.6) {
     if (x < tag.left() - 30 || x > tag.right() + 30) kit::rivet(p, QPointF(x, 555), 24);
@@ -166,13 +169,13 @@ void deflector(QPainter& p) {
   // Dark block with the fire button, captioned underneath.
   const QRectF block = area(6960, 7290, 1860, 2580);
   kit::bevel(p, block, kDarkPlate, false, kEdge);
-  kit::text(p, area(6970, 7280, 2370, 2550), Qt::AlignCenter, "Deflet.", kit::font(100, true),
-            kCaption);
+  kit::text(p, area(6970, 7280, 2370, 2550), Qt::AlignCenter,
+            QCoreApplication::translate("velorim::art", "Deflet."), kit::font(100, true), kCaption);
 }
 
 void muteCaption(QPainter& p) {
-  caption(p, area(5250, 5895, 90, 270), "Sem áudio", Qt::AlignRight | Qt::AlignVCenter, kCap,
-          kDimCaption, false);
+  caption(p, area(5250, 5895, 90, 270), QCoreApplication::translate("velorim::art", "Sem áudio"),
+          Qt::AlignRight | Qt::AlignVCenter, kCap, kDimCaption, false);
 }
 
 void anglelampRecess(QPainter& p) {
@@ -182,7 +185,8 @@ void anglelampRecess(QPainter& p) {
 void airTanks(QPainter& p) {
   const QRectF r = area(7440, 8850, 375, 2280);
   kit::plate(p, r, kPlate, kEdge);
-  caption(p, area(7455, 8835, 380, 535), "Tanques de ar", Qt::AlignCenter, 115);
+  caption(p, area(7455, 8835, 380, 535),
+          QCoreApplication::translate("velorim::art", "Tanques de ar"), Qt::AlignCenter, 115);
   const double top = 570, bottom = 2055, red = 1860;
   const double lines[3] = {7620, 8025, 8430};
   for (int i = 0; i < 3; ++i) {
@@ -217,7 +221,8 @@ void airTanks(QPainter& p) {
 }
 
 void batteryCutouts(QPainter& p) {
-  kit::text(p, area(8900, 9490, 385, 820), Qt::AlignCenter, "Desativar\ncircuitos\nelétricos",
+  kit::text(p, area(8900, 9490, 385, 820), Qt::AlignCenter,
+            QCoreApplication::translate("velorim::art", "Desativar\ncircuitos\nelétricos"),
             kit::font(112, true), QColor(255, 214, 0));
   kit::bevel(p, area(8925, 9435, 870, 1710), kDarkPlate, false, kEdge);
 }
@@ -235,14 +240,16 @@ void systemsLampPanel(QPainter& p) {
 
 void fuelBar(QPainter& p) {
   kit::bevel(p, area(3165, 5250, 3285, 3570), Qt::black, false, kEdge);
-  caption(p, area(3150, 5250, 3570, 3710), "Reserva de propelente de manobra", Qt::AlignCenter,
-          112);
+  caption(p, area(3150, 5250, 3570, 3710),
+          QCoreApplication::translate("velorim::art", "Reserva de propelente de manobra"),
+          Qt::AlignCenter, 112);
 }
 
 void batteryBar(QPainter& p) {
   kit::bevel(p, area(3180, 3675, 3750, 4185), kDarkPlate, false, kEdge);
   kit::bevel(p, area(3735, 5250, 3750, 4035), Qt::black, false, kEdge);
-  caption(p, area(3735, 5250, 4035, 4185), "Baterias", Qt::AlignCenter, 112);
+  caption(p, area(3735, 5250, 4035, 4185), QCoreApplication::translate("velorim::art", "Baterias"),
+          Qt::AlignCenter, 112);
 }
 
 // A rocket flame filling r, pointing away from the pod on side `from` (0 left, 1 top,
@@ -323,7 +330,8 @@ void thrusterViewer(QPainter& p) {
   kit::bevel(p, area(5345, 7375, 3245, 4170), Qt::black, false, kEdge);
   const QColor phosphor(110, 230, 140);
   kit::text(p, area(6330, 7350, 3265, 3545), Qt::AlignRight | Qt::AlignVCenter,
-            "Visualizador\nde propulsão", kit::font(112, true), phosphor);
+            QCoreApplication::translate("velorim::art", "Visualizador\nde propulsão"),
+            kit::font(112, true), phosphor);
   p.setRenderHint(QPainter::Antialiasing);
 
   // Front view, the nose towards us; flames sit exactly under the covers Label12(0..3).
@@ -395,7 +403,8 @@ void thermometer(QPainter& p) {
   p.setBrush(bulb);
   p.drawEllipse(QPointF(3420, 6760), 95, 95);
   p.fillRect(area(3398, 3443, 6675, 6705), QColor(255, 0, 255));
-  kit::verticalText(p, area(3180, 3350, 4870, 6840), "Temperatura do casco externo",
+  kit::verticalText(p, area(3180, 3350, 4870, 6840),
+                    QCoreApplication::translate("velorim::art", "Temperatura do casco externo"),
                     kit::font(kCap, true), kCaption);
 }
 
@@ -403,8 +412,10 @@ void radioNavigation(QPainter& p) {
   const QRectF r = area(4230, 5325, 4350, 5745);
   kit::plate(p, r, kPlate, kEdge);
   kit::bevel(p, area(4250, 5305, 4540, 5610), kFace, false, kEdge);
-  caption(p, area(4235, 5320, 4365, 4530), "Radionavegação", Qt::AlignCenter, 118);
-  caption(p, area(4235, 5320, 5605, 5740), "Alinhamento", Qt::AlignCenter, 112);
+  caption(p, area(4235, 5320, 4365, 4530),
+          QCoreApplication::translate("velorim::art", "Radionavegação"), Qt::AlignCenter, 118);
+  caption(p, area(4235, 5320, 5605, 5740),
+          QCoreApplication::translate("velorim::art", "Alinhamento"), Qt::AlignCenter, 112);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(4845 + 7.5, 5295 + 7.5);  // middle of the one-pixel axes
   // The dial and its two axes; the needles are tiny lines riding on them.
@@ -467,7 +478,8 @@ void approachGrid(QPainter& p) {
   p.drawEllipse(c + QPointF(7.5, 7.5), 120, 120);
   p.restore();
   // Energy-use readout.
-  caption(p, area(5385, 6645, 5300, 5445), "Consumo elétrico", Qt::AlignCenter, 112);
+  caption(p, area(5385, 6645, 5300, 5445),
+          QCoreApplication::translate("velorim::art", "Consumo elétrico"), Qt::AlignCenter, 112);
   kit::bevel(p, area(5910, 6345, 5450, 5725), QColor(8, 10, 20), false, kEdge);
   caption(p, area(6360, 6640, 5450, 5725), "A/s", Qt::AlignLeft | Qt::AlignVCenter, kCap);
 }
@@ -476,10 +488,10 @@ void ejectPanel(QPainter& p) {
   const QRectF r = area(6735, 7380, 4365, 5790);
   kit::plate(p, r, QColor(52, 54, 58), kEdge);
   const QColor cyan(60, 235, 255);
-  kit::engraved(p, area(6750, 7365, 4385, 4600), Qt::AlignCenter, "EJETAR", kit::font(150, true),
-                cyan);
-  kit::engraved(p, area(6750, 7365, 4570, 4765), Qt::AlignCenter, "Casulo", kit::font(kCap, true),
-                cyan);
+  kit::engraved(p, area(6750, 7365, 4385, 4600), Qt::AlignCenter,
+                QCoreApplication::translate("velorim::art", "EJETAR"), kit::font(150, true), cyan);
+  kit::engraved(p, area(6750, 7365, 4570, 4765), Qt::AlignCenter,
+                QCoreApplication::translate("velorim::art", "Casulo"), kit::font(kCap, true), cyan);
   const QRectF stripes = area(6755, 7360, 4790, 5770);
   kit::hazard(p, stripes, 90, QColor(250, 200, 0), QColor(18, 18, 18));
   kit::sunkenEdge(p, stripes, kEdge);
@@ -491,7 +503,9 @@ void ejectPanel(QPainter& p) {
 void gyroscopes(QPainter& p) {
   const QRectF r = area(7500, 8790, 3870, 5145);
   kit::bevel(p, r, kFace, false, kEdge);
-  caption(p, area(7520, 8250, 3878, 3978), "Giroscópios", Qt::AlignLeft | Qt::AlignVCenter, 100);
+  caption(p, area(7520, 8250, 3878, 3978),
+          QCoreApplication::translate("velorim::art", "Giroscópios"),
+          Qt::AlignLeft | Qt::AlignVCenter, 100);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(8175, 4500);
   const QPointF mid = c + QPointF(7.5, 7.5);  // middle of the one-pixel cross
@@ -513,7 +527,8 @@ void gyroscopes(QPainter& p) {
 void solarMeter(QPainter& p) {
   const QRectF r = area(7440, 8880, 5280, 6450);
   kit::plate(p, r, kPlate, kEdge);
-  caption(p, area(7755, 8790, 5310, 5530), "Solarímetro", Qt::AlignCenter, 135);
+  caption(p, area(7755, 8790, 5310, 5530),
+          QCoreApplication::translate("velorim::art", "Solarímetro"), Qt::AlignCenter, 135);
   kit::bevel(p, area(7515, 7695, 5325, 6375), QColor(16, 16, 18), false, kEdge);
   // Level marks every tenth, from 0 at the line's foot to 100 at the top.
   for (int k = 0; k <= 10; ++k) {
@@ -545,17 +560,20 @@ void mainEngineColumn(QPainter& p) {
   p.drawRect(area(9390, 9412, 6270, 6765));
   // The heartbeat's small black window.
   kit::bevel(p, area(8910, 9120, 4455, 4680), Qt::black, false, kEdge);
-  kit::verticalText(p, area(8945, 9205, 4720, 6800), "Reserva do motor principal",
+  kit::verticalText(p, area(8945, 9205, 4720, 6800),
+                    QCoreApplication::translate("velorim::art", "Reserva do motor principal"),
                     kit::font(kCap, true), kCaption);
 }
 
 void computer(QPainter& p) {
   const QRectF r = area(150, 3000, 3600, 6780);
   kit::plate(p, r, kPlate, kEdge);
-  caption(p, area(170, 2290, 3615, 3775), "Computador de sistema", Qt::AlignLeft | Qt::AlignVCenter,
-          125);
-  caption(p, area(990, 2290, 3790, 4005), "Seqüência de testes", Qt::AlignRight | Qt::AlignVCenter,
-          118, QColor(110, 170, 255));
+  caption(p, area(170, 2290, 3615, 3775),
+          QCoreApplication::translate("velorim::art", "Computador de sistema"),
+          Qt::AlignLeft | Qt::AlignVCenter, 125);
+  caption(p, area(990, 2290, 3790, 4005),
+          QCoreApplication::translate("velorim::art", "Seqüência de testes"),
+          Qt::AlignRight | Qt::AlignVCenter, 118, QColor(110, 170, 255));
   const QRectF screen = area(165, 2985, 4020, 6765);
   kit::glass(p, screen, QColor(2, 6, 4), kEdge);
   // The rule under the header line.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -47,10 +48,12 @@ void paintControlPanel(QPainter& p) {
   p.drawEllipse(socket, 275, 275);
 
   kit::engraved(p, area(1710, 3120, 195, 390), Qt::AlignLeft | Qt::AlignVCenter,
-                "Compressão de tempo", kit::font(124, true), QColor(232, 230, 222));
-  kit::engraved(p, area(90, 3120, 995, 1165), Qt::AlignCenter,
-                "Para retornar clique sobre este painel", kit::font(118, false),
-                QColor(200, 204, 210));
+                QCoreApplication::translate("velorim::art", "Compressão de tempo"),
+                kit::font(124, true), QColor(232, 230, 222));
+  kit::engraved(
+      p, area(90, 3120, 995, 1165), Qt::AlignCenter,
+      QCoreApplication::translate("velorim::art", "Para retornar clique sobre este painel"),
+      kit::font(118, false), QColor(200, 204, 210));
   p.restore();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -119,7 +120,8 @@ void banner(QPainter& p) {
 
   QFont sub = kit::font(150, true);
   sub.setLetterSpacing(QFont::PercentageSpacing, 135);
-  kit::text(p, area(0, kW, 900, 1090), Qt::AlignCenter, "FUGA DA ESTAÇÃO ORBITAL Z-1", sub,
+  kit::text(p, area(0, kW, 900, 1090), Qt::AlignCenter,
+            QCoreApplication::translate("velorim::art", "FUGA DA ESTAÇÃO ORBITAL Z-1"), sub,
             QColor(170, 215, 255));
 
   // Gold trim under the banner.
@@ -140,8 +142,9 @@ void middle(QPainter& p) {
 
   // Left: a recess for the two buttons and the hard-mode box.
   kit::bevel(p, area(20, 1420, 1440, 2580), QColor(206, 206, 208), false, 15);
-  kit::text(p, area(275, 1400, 1920, 2130), Qt::AlignLeft | Qt::AlignVCenter, "Maior dificuldade",
-            kit::font(135, true), QColor(40, 40, 48));
+  kit::text(p, area(275, 1400, 1920, 2130), Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("velorim::art", "Maior dificuldade"), kit::font(135, true),
+            QColor(40, 40, 48));
 
   // Centre: the pod on an orbit, with a soft shadow.
   const QPointF c(2700, 2400);
@@ -201,8 +204,10 @@ void middle(QPainter& p) {
   // Right: the instruction, in red italics, with the keys it talks about.
   const QRectF textBox = area(4120, 5760, 1480, 2620);
   kit::text(p, textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-            "Use as teclas direcionais para controlar a atitude da nave e barra de espaço para "
-            "acionar o propulsor principal.",
+            QCoreApplication::translate(
+                "velorim::art",
+                "Use as teclas direcionais para controlar a atitude da nave e barra de espaço para "
+                "acionar o propulsor principal."),
             kit::font(158, true, true), QColor(196, 16, 16));
   // Key caps: the arrows (dir 0 up, 1 left, 2 down, 3 right) and the space bar (dir -1).
   const auto key = [&p](const QRectF& k, int dir) {
@@ -242,11 +247,13 @@ void band(QPainter& p) {
   trim.setColorAt(1, QColor(120, 80, 20));
   p.fillRect(area(0, kW, kBandTop, kBandTop + 30), trim);
 
-  kit::text(p, area(150, 1500, 3470, 3820), Qt::AlignLeft | Qt::AlignVCenter, "No espaço",
-            kit::font(215, false, true), QColor(170, 200, 240));
+  kit::text(p, area(150, 1500, 3470, 3820), Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("velorim::art", "No espaço"), kit::font(215, false, true),
+            QColor(170, 200, 240));
   QFont tag = kit::font(250, true);
   QPainterPath line;
-  line.addText(0, 0, tag, "Sua última esperança de vida !");
+  line.addText(0, 0, tag,
+               QCoreApplication::translate("velorim::art", "Sua última esperança de vida !"));
   const QRectF lb = line.boundingRect();
   line.translate(5700 - lb.right(), 3735 - 0);
   QLinearGradient gold(0, line.boundingRect().top(), 0, line.boundingRect().bottom());
@@ -259,7 +266,8 @@ void band(QPainter& p) {
   p.setBrush(gold);
   p.drawPath(line);
   kit::text(p, area(150, 5700, 3835, 3995), Qt::AlignRight | Qt::AlignVCenter,
-            "Desenvolvido pela equipe Velorim  ·  arte gerada por código",
+            QCoreApplication::translate(
+                "velorim::art", "Desenvolvido pela equipe Velorim  ·  arte gerada por código"),
             kit::font(100, false, false), QColor(120, 130, 160));
 }
 

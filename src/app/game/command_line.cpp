@@ -4,6 +4,10 @@
 #include <initializer_list>
 #include <iterator>
 
+#include <QString>
+#include <vector>
+
+#include "language.h"
 #include "printable.h"
 #include "velorim_version.h"
 
@@ -18,27 +22,34 @@ struct GameOption {
   std::string_view name;   // "--version"
   std::string_view alias;  // a short form ("-h"), or empty
   std::string_view value;  // what the option takes ("FILE"), empty for none
-  std::string_view help;   // one line for --help
+  const char* help;        // one line for --help (translated when shown)
   void (*apply)(CommandLine& line, std::string_view value);
 };
 
+void fail(CommandLine& line, const char* pattern, std::vector<std::string> args = {});
+
 constexpr GameOption kGameOptions[] = {
-    {"--help", "-h", "", "print this help and exit",
+    {"--help", "-h", "", QT_TRANSLATE_NOOP("velorim::game", "mostra esta ajuda e sai"),
      [](CommandLine& line, std::string_view) { line.action = Action::Help; }},
-    {"--version", "", "", "print the version and exit",
+    {"--version", "", "", QT_TRANSLATE_NOOP("velorim::game", "mostra a versão e sai"),
      [](CommandLine& line, std::string_view) {
        if (line.action != Action::Help) line.action = Action::Version;
      }},
-    {"--replay", "", "FILE", "play a recorded flight again (keys 1 2 4 8, P, Esc)",
+    {"--replay", "", "FILE",
+     QT_TRANSLATE_NOOP("velorim::game", "joga de novo um voo gravado (teclas 1 2 4 8, P, Esc)"),
      [](CommandLine& line, std::string_view file) {
        // Which of two would be played is a guess: neither is.
        if (line.replay) {
-         line.action = Action::Error;
-         line.error = "option '--replay' given twice: one recording at a time";
+         fail(line, QT_TRANSLATE_NOOP("velorim::game",
+                                      "a opção '--replay' veio duas vezes: uma gravação por vez"));
          return;
        }
        line.replay = std::string(file);
      }},
+    {"--language", "", "CODE",
+     QT_TRANSLATE_NOOP("velorim::game",
+                       "fala o idioma CODE (en, pt_BR, ...) e não o da área de trabalho"),
+     [](CommandLine& line, std::string_view code) { line.language = std::string(code); }},
 };
 
 // The options QApplication documents for every Qt program, which it reads and
@@ -80,6 +91,19 @@ std::string shown(std::string_view arg) {
   return record::escapeText(arg);
 }
 
+// A text in the game's language, its %1, %2, ... filled with `args`.
+std::string said(const char* source, std::initializer_list<std::string> args = {}) {
+  QString t = gameText("velorim::game", source);
+  for (const std::string& a : args) t = t.arg(QString::fromStdString(a));
+  return t.toStdString();
+}
+
+void fail(CommandLine& line, const char* pattern, std::vector<std::string> args) {
+  line.action = Action::Error;
+  line.errorPattern = pattern;
+  line.errorArgs = std::move(args);
+}
+
 // Reads a Qt option at argv[i], moving i past its value. False: not one of Qt's.
 bool takeQtOption(int argc, const char* const* argv, int& i, CommandLine& line) {
   std::string_view arg = argv[i];
@@ -91,8 +115,8 @@ bool takeQtOption(int argc, const char* const* argv, int& i, CommandLine& line) 
     if (o.name == "style") line.qtStyle = true;
     if (withEquals) return true;
     if (!o.value.empty() && ++i >= argc) {
-      line.action = Action::Error;
-      line.error = join({"option '", shown(arg), "' needs a value (", o.value, ")"});
+      fail(line, QT_TRANSLATE_NOOP("velorim::game", "a opção '%1' precisa de um valor (%2)"),
+           {shown(arg), std::string(o.value)});
     }
     return true;
   }
@@ -110,15 +134,15 @@ bool takeGameOption(int argc, const char* const* argv, int& i, CommandLine& line
     std::string_view value;
     if (equals != std::string_view::npos) {
       if (o.value.empty()) {
-        line.action = Action::Error;
-        line.error = join({"option '", shown(name), "' takes no value"});
+        fail(line, QT_TRANSLATE_NOOP("velorim::game", "a opção '%1' não leva valor"),
+             {shown(name)});
         return true;
       }
       value = arg.substr(equals + 1);
     } else if (!o.value.empty()) {
       if (++i >= argc) {
-        line.action = Action::Error;
-        line.error = join({"option '", shown(arg), "' needs a value (", o.value, ")"});
+        fail(line, QT_TRANSLATE_NOOP("velorim::game", "a opção '%1' precisa de um valor (%2)"),
+             {shown(arg), std::string(o.value)});
         return true;
       }
       value = argv[i];
@@ -139,29 +163,31 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      line.action = Action::Error;
-      line.error = join({"unexpected argument '", shown(arg), "': the game takes no file names"});
+      fail(line,
+           QT_TRANSLATE_NOOP("velorim::game",
+                             "argumento inesperado '%1': o jogo não recebe nomes de arquivo"),
+           {shown(arg)});
     } else if (!takeGameOption(argc, argv, i, line) && !takeQtOption(argc, argv, i, line)) {
-      line.action = Action::Error;
-      line.error = join({"unknown option '", shown(arg), "'"});
+      fail(line, QT_TRANSLATE_NOOP("velorim::game", "opção desconhecida '%1'"), {shown(arg)});
     }
   }
   return line;
 }
 
-std::string helpText() {
-  std::string t =
-      "Usage: velorim [OPTION]... [QT-OPTION]...\n"
-      "Velorim, an escape pod re-entry game in Brazilian Portuguese.\n"
-      "\n"
-      "Options:\n";
+std::string helpText(std::string_view languageNote) {
+  std::string t = said(QT_TRANSLATE_NOOP("velorim::game",
+                                         "Uso: velorim [OPÇÃO]... [OPÇÃO-QT]...\n"
+                                         "Velorim, um jogo de reentrada num casulo de fuga.\n"
+                                         "\n"
+                                         "Opções:\n"));
   for (const GameOption& o : kGameOptions) {
     std::string left = o.alias.empty() ? join({"    ", o.name}) : join({o.alias, ", ", o.name});
     if (!o.value.empty()) (left += ' ') += o.value;
     left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
-    t += join({"  ", left, o.help, "\n"});
+    t += join({"  ", left, said(o.help), "\n"});
   }
-  t += "\nQt options, handed to the toolkit (one dash or two):\n";
+  t += said(QT_TRANSLATE_NOOP("velorim::game",
+                              "\nOpções do Qt, passadas ao toolkit (com um ou dois traços):\n"));
   size_t rowWidth = 79;  // lines of at most 79 columns, each led by two blanks
   for (const QtOption& o : kQtOptions) {
     std::string item = join({" -", o.name});
@@ -175,11 +201,21 @@ std::string helpText() {
     rowWidth += item.size();
   }
   t += '\n';
-  t += "\n"
-       "Exit status: 0 when the game ends normally, 1 for a recording that cannot be\n"
-       "replayed, 2 for a wrong command line.\n"
-       "See velorim(6).\n";
+  if (!languageNote.empty()) t += join({"\n", languageNote, "\n"});
+  t += said(QT_TRANSLATE_NOOP(
+      "velorim::game",
+      "\n"
+      "Saída: 0 quando o jogo termina normalmente, 1 para uma gravação que não pode ser\n"
+      "reproduzida, 2 para uma linha de comando errada.\n"
+      "Veja velorim(6).\n"));
   return t;
+}
+
+std::string errorText(const CommandLine& line) {
+  if (!line.errorPattern) return std::string();
+  QString t = gameText("velorim::game", line.errorPattern);
+  for (const std::string& a : line.errorArgs) t = t.arg(QString::fromStdString(a));
+  return t.toStdString();
 }
 
 std::string versionText(std::string_view program) {
@@ -197,10 +233,13 @@ std::optional<int> answerCommandLine(const CommandLine& line, std::FILE* out, st
     case Action::Run:
       return std::nullopt;
     case Action::Error:
-      std::fprintf(err, "velorim: %s (see 'velorim --help')\n", line.error.c_str());
+      std::fprintf(err, "%s\n",
+                   said(QT_TRANSLATE_NOOP("velorim::game", "velorim: %1 (veja 'velorim --help')"),
+                        {errorText(line)})
+                       .c_str());
       return 2;
     case Action::Help:
-      text = helpText();
+      text = helpText(line.languageNote);
       break;
     case Action::Version:
       text = versionText("velorim");
@@ -208,7 +247,10 @@ std::optional<int> answerCommandLine(const CommandLine& line, std::FILE* out, st
   }
   // A full disk or a closed pipe is a failure, not a silent success.
   if (std::fputs(text.c_str(), out) == EOF || std::fflush(out) != 0) {
-    std::fprintf(err, "velorim: cannot write to the standard output\n");
+    std::fprintf(err, "%s\n",
+                 said(QT_TRANSLATE_NOOP("velorim::game",
+                                        "velorim: não foi possível escrever na saída padrão"))
+                     .c_str());
     return 1;
   }
   return 0;

@@ -1,5 +1,7 @@
 #include "debrief_access.h"
 
+#include "language.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,7 +28,7 @@ class DebriefLink : public QWidget {
       : QWidget(parent), scale_(scale), onClick_(std::move(onClick)) {
     setObjectName(QStringLiteral("debriefLink"));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Seus voos, com gráficos (F2)"));
+    setToolTip(gameText("velorim::game", "Seus voos, com gráficos (F2)"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
     const double px = scale / 15.0;  // twips to pixels
@@ -47,7 +49,8 @@ class DebriefLink : public QWidget {
     f.setHintingPreference(QFont::PreferNoHinting);
     p.setFont(f);
     p.setPen(hover_ ? QColor(200, 225, 255) : QColor(140, 175, 225));
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Diário de bordo (F2)"));
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
+               gameText("velorim::game", "Diário de bordo (F2)"));
   }
   void enterEvent(QEnterEvent*) override {
     hover_ = true;

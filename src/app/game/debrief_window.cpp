@@ -1,5 +1,7 @@
 #include "debrief_window.h"
 
+#include "language.h"
+
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
@@ -87,13 +89,49 @@ const std::array<MarkLook, record::kMarkKindCount> kMarkLooks = {{
     {QColor(255, 255, 255), QScatterSeries::MarkerShapePentagon, true},          // the end
 }};
 
+// The flight recorder's own words (src/record): the charts' titles and units,
+// the marks and the endings. The recorder keeps them in Portuguese; the
+// debrief shows them in the game's language.
+[[maybe_unused]] const char* const kRecorderTexts[] = {
+    QT_TRANSLATE_NOOP("velorim::game", "Altitude"),
+    QT_TRANSLATE_NOOP("velorim::game", "Velocidade adiante"),
+    QT_TRANSLATE_NOOP("velorim::game", "Calor do casco"),
+    QT_TRANSLATE_NOOP("velorim::game", "% do máximo"),
+    QT_TRANSLATE_NOOP("velorim::game", "Energia"),
+    QT_TRANSLATE_NOOP("velorim::game", "unidades"),
+    QT_TRANSLATE_NOOP("velorim::game", "Ar da cabine"),
+    QT_TRANSLATE_NOOP("velorim::game", "Combustível de manobra"),
+    QT_TRANSLATE_NOOP("velorim::game", "Ejeção"),
+    QT_TRANSLATE_NOOP("velorim::game", "Anomalia dimensional"),
+    QT_TRANSLATE_NOOP("velorim::game", "Rompimento do casco"),
+    QT_TRANSLATE_NOOP("velorim::game", "Meteoro"),
+    QT_TRANSLATE_NOOP("velorim::game", "Disparo do defletor"),
+    QT_TRANSLATE_NOOP("velorim::game", "Fim"),
+    QT_TRANSLATE_NOOP("velorim::game", "Em andamento"),
+    QT_TRANSLATE_NOOP("velorim::game", "Sem energia"),
+    QT_TRANSLATE_NOOP("velorim::game", "Sem oxigênio"),
+    QT_TRANSLATE_NOOP("velorim::game", "Casco rompido"),
+    QT_TRANSLATE_NOOP("velorim::game", "Calor excessivo"),
+    QT_TRANSLATE_NOOP("velorim::game", "Explosão das máquinas"),
+    QT_TRANSLATE_NOOP("velorim::game", "Reentrada com êxito"),
+    QT_TRANSLATE_NOOP("velorim::game", "Destruído no reingresso"),
+    QT_TRANSLATE_NOOP("velorim::game", "Finalizado"),
+    QT_TRANSLATE_NOOP("velorim::game", "Jogo encerrado"),
+    QT_TRANSLATE_NOOP("velorim::game", "Interrompido"),
+};
+
+// A text of the recorder, as the player reads it.
+QString shown(std::string_view s) {
+  return gameText("velorim::game", std::string(s).c_str());
+}
+
 QString qs(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-const QLocale& brazil() {
-  static const QLocale l(QLocale::Portuguese, QLocale::Brazil);
-  return l;
+// Numbers and dates as the game's language writes them.
+QLocale spoken() {
+  return QLocale(currentLanguage());
 }
 
 // m:ss as the cockpit's clock reads, h:mm:ss from an hour (or when `hours`).
@@ -109,16 +147,16 @@ QString duration(int64_t ms, bool hours = false) {
 
 QString speed(double kmh) {
   if (!std::isfinite(kmh)) return QStringLiteral("?");
-  return brazil().toString(static_cast<qlonglong>(std::llround(kmh))) + QStringLiteral(" km/h");
+  return spoken().toString(static_cast<qlonglong>(std::llround(kmh))) + QStringLiteral(" km/h");
 }
 
 QString date(int64_t ms) {
-  return brazil().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
-                           QStringLiteral("dd/MM/yyyy HH:mm"));
+  return spoken().toString(QDateTime::fromMSecsSinceEpoch(ms).toLocalTime(),
+                           gameText("velorim::game", "dd/MM/yyyy HH:mm"));
 }
 
 QString mode(bool hard) {
-  return hard ? QStringLiteral("Difícil") : QStringLiteral("Normal");
+  return hard ? gameText("velorim::game", "Difícil") : gameText("velorim::game", "Normal");
 }
 
 // A tooltip shown as written: a file name may hold what looks like markup.
@@ -216,7 +254,7 @@ class MarkLegend : public QWidget {
     double x = left, y = rowHeight() / 2.0;
     int rows = 1;
     for (int k = 0; k < record::kMarkKindCount; ++k) {
-      const QString text = qs(record::markText(static_cast<MarkKind>(k)));
+      const QString text = shown(record::markText(static_cast<MarkKind>(k)));
       const double w = 2 * r + 5 * scale_ + metrics.horizontalAdvance(text);
       if (x > left && x + w > width()) {
         x = left;
@@ -239,31 +277,31 @@ class MarkLegend : public QWidget {
 // What the player sees when a flight does not replay: where in the flight
 // (game time, as the charts' axis) and at what, in plain words.
 QString notReplayingText(const record::Recording& rec, size_t failedAt) {
-  if (rec.inputs.empty()) return QStringLiteral("Este voo não pode ser refeito.");
+  if (rec.inputs.empty()) return gameText("velorim::game", "Este voo não pode ser refeito.");
   const size_t i = std::min(failedAt > 0 ? failedAt - 1 : 0, rec.inputs.size() - 1);
   const record::Input& input = rec.inputs[i];
   QString what;
   switch (input.kind) {
     case record::InputKind::Event:
-      what = QStringLiteral("num clique ou numa tecla");
+      what = gameText("velorim::game", "num clique ou numa tecla");
       break;
     case record::InputKind::BoxClosed:
-      what = QStringLiteral("quando uma mensagem foi fechada");
+      what = gameText("velorim::game", "quando uma mensagem foi fechada");
       break;
     case record::InputKind::LinkOpened:
-      what = QStringLiteral("quando um endereço da internet foi aberto");
+      what = gameText("velorim::game", "quando um endereço da internet foi aberto");
       break;
     case record::InputKind::Quit:
-      what = QStringLiteral("quando o jogo foi encerrado");
+      what = gameText("velorim::game", "quando o jogo foi encerrado");
       break;
     case record::InputKind::Wake:
-      what = QStringLiteral("com o passar do tempo");
+      what = gameText("velorim::game", "com o passar do tempo");
       break;
   }
-  return QStringLiteral(
-             "Este voo não pode ser refeito: aos %1 de voo, %2, o jogo deixou de seguir a "
-             "gravação. Sem refazê-lo não há gráficos nem reprodução; o resumo na lista "
-             "continua valendo, e a gravação ainda pode ser exportada.")
+  return gameText("velorim::game",
+                  "Este voo não pode ser refeito: aos %1 de voo, %2, o jogo deixou de seguir a "
+                  "gravação. Sem refazê-lo não há gráficos nem reprodução; o resumo na lista "
+                  "continua valendo, e a gravação ainda pode ser exportada.")
       .arg(duration(std::max<int64_t>(0, input.time - rec.startClock)), what);
 }
 
@@ -431,7 +469,8 @@ class FlightCharts : public QWidget {
     chart->setMargins(QMargins(2, 2, 2, 2) * static_cast<int>(std::ceil(2 * k)));
     chart->legend()->hide();
     const record::SeriesInfo& info = record::seriesInfo(s);
-    chart->setTitle(qs(info.title) + QStringLiteral(" (") + qs(info.unit) + QStringLiteral(")"));
+    chart->setTitle(shown(info.title) + QStringLiteral(" (") + shown(info.unit) +
+                    QStringLiteral(")"));
     chart->setTitleFont(uiFont(k, 13, true));
     chart->setTitleBrush(kTitle);
 
@@ -552,7 +591,7 @@ class FlightCharts : public QWidget {
 
 DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
     : QWidget(parent, Qt::Window), log_(log), scale_(scale) {
-  setWindowTitle(QStringLiteral("Diário de bordo \u2014 Velorim"));
+  setWindowTitle(gameText("velorim::game", "Diário de bordo — Velorim"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   const double k = scale;
   QPalette pal = palette();
@@ -576,12 +615,13 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   setFont(uiFont(k, 12));
 
   auto* left = new QVBoxLayout;
-  auto* title = new QLabel(QStringLiteral("Voos"), this);
+  auto* title = new QLabel(gameText("velorim::game", "Voos"), this);
   title->setFont(uiFont(k, 16, true));
-  auto* order = new QLabel(
-      QStringLiteral("Reentradas com êxito primeiro, da menor velocidade final; depois os "
-                     "outros voos, do mais recente."),
-      this);
+  auto* order =
+      new QLabel(gameText("velorim::game",
+                          "Reentradas com êxito primeiro, da menor velocidade final; depois os "
+                          "outros voos, do mais recente."),
+                 this);
   order->setWordWrap(true);
   order->setFont(uiFont(k, 11));
   QPalette dim = order->palette();
@@ -591,9 +631,10 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   list_->setRootIsDecorated(false);
   list_->setAlternatingRowColors(true);
   list_->setUniformRowHeights(true);
-  list_->setHeaderLabels({QStringLiteral("#"), QStringLiteral("Data"), QStringLiteral("Modo"),
-                          QStringLiteral("Tempo"), QStringLiteral("Fim"),
-                          QStringLiteral("Veloc. final")});
+  list_->setHeaderLabels({QStringLiteral("#"), gameText("velorim::game", "Data"),
+                          gameText("velorim::game", "Modo"), gameText("velorim::game", "Tempo"),
+                          gameText("velorim::game", "Fim"),
+                          gameText("velorim::game", "Veloc. final")});
   list_->header()->setStretchLastSection(false);
   list_->setMinimumWidth(static_cast<int>(430 * k));
   left->addWidget(title);
@@ -616,13 +657,13 @@ DebriefWindow::DebriefWindow(FlightLog& log, double scale, QWidget* parent)
   right->addWidget(charts_, 1);
 
   auto* buttons = new QHBoxLayout;
-  replay_ = new QPushButton(QStringLiteral("Reproduzir"), this);
+  replay_ = new QPushButton(gameText("velorim::game", "Reproduzir"), this);
   replay_->setObjectName(QStringLiteral("replay"));
-  exportCharts_ = new QPushButton(QStringLiteral("Exportar gráficos\u2026"), this);
+  exportCharts_ = new QPushButton(gameText("velorim::game", "Exportar gráficos…"), this);
   exportCharts_->setObjectName(QStringLiteral("exportCharts"));
-  exportRecording_ = new QPushButton(QStringLiteral("Exportar gravação\u2026"), this);
+  exportRecording_ = new QPushButton(gameText("velorim::game", "Exportar gravação…"), this);
   exportRecording_->setObjectName(QStringLiteral("exportRecording"));
-  auto* close = new QPushButton(QStringLiteral("Fechar"), this);
+  auto* close = new QPushButton(gameText("velorim::game", "Fechar"), this);
   close->setObjectName(QStringLiteral("close"));
   buttons->addWidget(replay_);
   buttons->addWidget(exportCharts_);
@@ -669,15 +710,15 @@ void DebriefWindow::reload(const QString& file) {
     item->setData(0, Qt::UserRole, f.file);
     if (!f.problem.isEmpty()) {
       item->setText(1, QFileInfo(f.file).fileName());
-      item->setText(4, QStringLiteral("Ilegível"));
+      item->setText(4, gameText("velorim::game", "Ilegível"));
       item->setToolTip(4, plainTip(f.problem));
       continue;
     }
-    if (f.success()) item->setText(0, QStringLiteral("%1º").arg(++rank));
+    if (f.success()) item->setText(0, gameText("velorim::game", "%1º").arg(++rank));
     item->setText(1, date(f.startedAtMs));
     item->setText(2, mode(f.hardMode));
     item->setText(3, flightTime(f.summary));
-    item->setText(4, qs(record::endingText(f.summary.ending)));
+    item->setText(4, shown(record::endingText(f.summary.ending)));
     item->setText(5, speed(f.summary.finalSpeed));
     item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(5, Qt::AlignRight | Qt::AlignVCenter);
@@ -735,17 +776,18 @@ void DebriefWindow::showSelected() {
   QString why;
   message_->setToolTip({});
   if (entry == flights_.end()) {
-    why =
-        QStringLiteral("Nenhum voo gravado ainda. Jogue uma partida: cada voo fica guardado aqui.");
+    why = gameText("velorim::game",
+                   "Nenhum voo gravado ainda. Jogue uma partida: cada voo fica guardado aqui.");
     heading_->clear();
   } else if (!entry->problem.isEmpty()) {
     why = entry->problem;
     heading_->setText(QFileInfo(file).fileName());
   } else {
-    heading_->setText(
-        QStringLiteral("%1 \u00B7 %2 \u00B7 %3 de voo \u00B7 %4 \u00B7 %5")
-            .arg(date(entry->startedAtMs), mode(entry->hardMode), flightTime(entry->summary),
-                 qs(record::endingText(entry->summary.ending)), speed(entry->summary.finalSpeed)));
+    heading_->setText(gameText("velorim::game", "%1 · %2 · %3 de voo · %4 · %5")
+                          .arg(date(entry->startedAtMs), mode(entry->hardMode),
+                               flightTime(entry->summary),
+                               shown(record::endingText(entry->summary.ending)),
+                               speed(entry->summary.finalSpeed)));
     const record::LoadResult r = loadFlight(file);  // by the name's own bytes
     if (const auto* e = std::get_if<record::LoadError>(&r)) {
       why = loadProblemText(file, *e);  // changed since the list was read
@@ -756,11 +798,13 @@ void DebriefWindow::showSelected() {
         // Where the game parted from its recording, for the player's words.
         record::Replay probe(rec);
         probe.run();
-        why = probe.failed() ? notReplayingText(rec, probe.failedAt())
-                             : QStringLiteral(
-                                   "Os gráficos deste voo não podem ser calculados: a gravação "
-                                   "vai além do que o Diário de bordo consegue refazer.");
-        message_->setToolTip(plainTip(QStringLiteral("Detalhe técnico: ") + qs(*failure)));
+        why = probe.failed()
+                  ? notReplayingText(rec, probe.failedAt())
+                  : gameText("velorim::game",
+                             "Os gráficos deste voo não podem ser calculados: a gravação "
+                             "vai além do que o Diário de bordo consegue refazer.");
+        message_->setToolTip(
+            plainTip(gameText("velorim::game", "Detalhe técnico: ") + qs(*failure)));
       } else {
         debrief_ = std::move(std::get<record::Debrief>(d));
       }
@@ -788,16 +832,17 @@ QString DebriefWindow::replayNote() const {
 void DebriefWindow::updateReplay() {
   // A replay runs in windows of its own, the size and place of the game's: over a
   // game in progress it would hide it while its clock runs on.
-  const QString busy = QStringLiteral(
-      "Há uma partida em andamento: \u201CReproduzir\u201D volta a funcionar quando ela "
-      "terminar.");
+  const QString busy =
+      gameText("velorim::game",
+               "Há uma partida em andamento: “Reproduzir” volta a funcionar quando ela "
+               "terminar.");
   replay_->setEnabled(debrief_.has_value() && !gameInProgress_);
   if (gameInProgress_)
     replay_->setToolTip(busy);
   else if (!debrief_)
-    replay_->setToolTip(QStringLiteral("Este voo não pode ser reproduzido."));
+    replay_->setToolTip(gameText("velorim::game", "Este voo não pode ser reproduzido."));
   else
-    replay_->setToolTip(QStringLiteral("Reproduz o voo nas janelas do jogo."));
+    replay_->setToolTip(gameText("velorim::game", "Reproduz o voo nas janelas do jogo."));
   replayNote_->setText(gameInProgress_ && debrief_ ? busy : QString());
   replayNote_->setHidden(replayNote_->text().isEmpty());
 }
@@ -812,7 +857,7 @@ void DebriefWindow::keyPressEvent(QKeyEvent* event) {
 
 bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
   if (!debrief_) {
-    *error = QStringLiteral("não há gráficos deste voo");
+    *error = gameText("velorim::game", "não há gráficos deste voo");
     return false;
   }
   // The charts under the heading that names the flight, on the panel's colour.
@@ -821,7 +866,7 @@ bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
   const int margin = static_cast<int>(std::lround(12 * k));
   const QFont font = uiFont(k, 14, true);
   const QFontMetrics metrics(font);
-  const QString title = QStringLiteral("Velorim \u2014 Diário de bordo");
+  const QString title = gameText("velorim::game", "Velorim — Diário de bordo");
   const QString text = heading();
   const int line = metrics.height();
   const int chartsWidth = static_cast<int>(std::lround(charts.deviceIndependentSize().width()));
@@ -848,7 +893,7 @@ bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
   QByteArray png;
   QBuffer buffer(&png);
   if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-    *error = QStringLiteral("não foi possível compor a imagem");
+    *error = gameText("velorim::game", "não foi possível compor a imagem");
     return false;
   }
   QString why;
@@ -861,12 +906,12 @@ bool DebriefWindow::exportCharts(const QString& path, QString* error) const {
 bool DebriefWindow::exportRecording(const QString& path, QString* error) const {
   QFile in(selectedFile());
   if (!in.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("a gravação não pode ser lida (%1)").arg(in.errorString());
+    *error = gameText("velorim::game", "a gravação não pode ser lida (%1)").arg(in.errorString());
     return false;
   }
   const QByteArray bytes = in.read(static_cast<qint64>(record::kMaxFileBytes) + 1);
   if (in.error() != QFileDevice::NoError) {
-    *error = QStringLiteral("a gravação não pode ser lida (%1)").arg(in.errorString());
+    *error = gameText("velorim::game", "a gravação não pode ser lida (%1)").arg(in.errorString());
     return false;
   }
   QString why;
@@ -900,7 +945,7 @@ void DebriefWindow::showExportFailure(const QString& path, const QString& error)
   box.setWindowTitle(windowTitle());
   box.setIcon(QMessageBox::Warning);
   box.setTextFormat(Qt::PlainText);
-  box.setText(QStringLiteral("Não foi possível gravar \u201C%1\u201D: %2.")
+  box.setText(gameText("velorim::game", "Não foi possível gravar “%1”: %2.")
                   .arg(QDir::toNativeSeparators(path), error));
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
@@ -908,18 +953,19 @@ void DebriefWindow::showExportFailure(const QString& path, const QString& error)
 
 void DebriefWindow::askExportCharts() {
   const QString path =
-      askSavePath(QStringLiteral("Exportar gráficos"), QStandardPaths::PicturesLocation,
+      askSavePath(gameText("velorim::game", "Exportar gráficos"), QStandardPaths::PicturesLocation,
                   QFileInfo(selectedFile()).completeBaseName() + QStringLiteral(".png"),
-                  QStringLiteral("Imagem PNG (*.png)"));
+                  gameText("velorim::game", "Imagem PNG (*.png)"));
   if (path.isEmpty()) return;
   QString error;
   if (!exportCharts(path, &error)) showExportFailure(path, error);
 }
 
 void DebriefWindow::askExportRecording() {
-  const QString path = askSavePath(
-      QStringLiteral("Exportar gravação"), QStandardPaths::DocumentsLocation,
-      QFileInfo(selectedFile()).fileName(), QStringLiteral("Gravação de voo do Velorim (*.vlr)"));
+  const QString path =
+      askSavePath(gameText("velorim::game", "Exportar gravação"), QStandardPaths::DocumentsLocation,
+                  QFileInfo(selectedFile()).fileName(),
+                  gameText("velorim::game", "Gravação de voo do Velorim (*.vlr)"));
   if (path.isEmpty()) return;
   QString error;
   if (!exportRecording(path, &error)) showExportFailure(path, error);

@@ -1,5 +1,7 @@
 #include "file_write.h"
 
+#include "language.h"
+
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -52,24 +54,28 @@ struct KnownProblem {
 };
 
 constexpr KnownProblem kKnownProblems[] = {
-    {ENOSPC, "No space left on device", "não há espaço livre no disco"},
-    {EDQUOT, nullptr, "a sua cota de espaço no disco acabou"},
-    {EROFS, nullptr, "o disco só permite leitura"},
-    {EACCES, "Permission denied", "não há permissão para gravar nessa pasta"},
-    {EPERM, nullptr, "não há permissão para gravar nessa pasta"},
-    {EFBIG, nullptr, "o sistema não permite um arquivo deste tamanho"},
-    {EIO, nullptr, "houve um erro de gravação no disco"},
-    {ENOENT, "No such file or directory", "a pasta não existe"},
-    {ENOTDIR, nullptr, "o caminho não leva a uma pasta"},
-    {EISDIR, nullptr, "já existe uma pasta com esse nome"},
-    {ENAMETOOLONG, nullptr, "o nome é longo demais"},
+    {ENOSPC, "No space left on device",
+     QT_TRANSLATE_NOOP("velorim::game", "não há espaço livre no disco")},
+    {EDQUOT, nullptr, QT_TRANSLATE_NOOP("velorim::game", "a sua cota de espaço no disco acabou")},
+    {EROFS, nullptr, QT_TRANSLATE_NOOP("velorim::game", "o disco só permite leitura")},
+    {EACCES, "Permission denied",
+     QT_TRANSLATE_NOOP("velorim::game", "não há permissão para gravar nessa pasta")},
+    {EPERM, nullptr,
+     QT_TRANSLATE_NOOP("velorim::game", "não há permissão para gravar nessa pasta")},
+    {EFBIG, nullptr,
+     QT_TRANSLATE_NOOP("velorim::game", "o sistema não permite um arquivo deste tamanho")},
+    {EIO, nullptr, QT_TRANSLATE_NOOP("velorim::game", "houve um erro de gravação no disco")},
+    {ENOENT, "No such file or directory", QT_TRANSLATE_NOOP("velorim::game", "a pasta não existe")},
+    {ENOTDIR, nullptr, QT_TRANSLATE_NOOP("velorim::game", "o caminho não leva a uma pasta")},
+    {EISDIR, nullptr, QT_TRANSLATE_NOOP("velorim::game", "já existe uma pasta com esse nome")},
+    {ENAMETOOLONG, nullptr, QT_TRANSLATE_NOOP("velorim::game", "o nome é longo demais")},
 };
 
 }  // namespace
 
 QString writeProblemText(int errorNumber, const QString& system) {
   for (const KnownProblem& k : kKnownProblems)
-    if (k.number == errorNumber) return QString::fromUtf8(k.text);
+    if (k.number == errorNumber) return gameText("velorim::game", k.text);
   // No number (the toolkit failed without one): its words, in any language it speaks.
   const auto says = [&](const QString& words) {
     return !words.isEmpty() && system.contains(words, Qt::CaseInsensitive);
@@ -78,7 +84,7 @@ QString writeProblemText(int errorNumber, const QString& system) {
     if (says(QString::fromLocal8Bit(std::strerror(k.number))) ||
         (k.toolkit && (says(QString::fromLatin1(k.toolkit)) ||
                        says(QCoreApplication::translate("QIODevice", k.toolkit)))))
-      return QString::fromUtf8(k.text);
+      return gameText("velorim::game", k.text);
   return system;
 }
 

@@ -1,5 +1,7 @@
 #include "flight_log.h"
 
+#include "language.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -146,64 +148,69 @@ QString loadProblemText(const QString& file, const record::LoadError& e) {
   QString what;
   switch (e.problem) {
     case Problem::CannotRead:
-      what = QStringLiteral("não pode ser lido (%1)").arg(QString::fromStdString(e.detail));
+      what =
+          gameText("velorim::game", "não pode ser lido (%1)").arg(QString::fromStdString(e.detail));
       break;
     case Problem::NotAFile:
-      what = QStringLiteral("não é um arquivo comum");
+      what = gameText("velorim::game", "não é um arquivo comum");
       break;
     case Problem::Empty:
-      what = QStringLiteral("está vazio");
+      what = gameText("velorim::game", "está vazio");
       break;
     case Problem::TooLarge:
-      what = QStringLiteral("é grande demais para uma gravação de voo (%1 bytes; no máximo %2 MiB)")
+      what = gameText("velorim::game",
+                      "é grande demais para uma gravação de voo (%1 bytes; no máximo %2 MiB)")
                  .arg(e.size)
                  .arg(record::kMaxFileBytes >> 20);
       break;
     case Problem::NotARecording:
-      what = QStringLiteral("não é uma gravação de voo do Velorim");
+      what = gameText("velorim::game", "não é uma gravação de voo do Velorim");
       break;
     case Problem::NewerVersion:
-      what = QStringLiteral(
-                 "foi gravado por uma versão mais nova do Velorim (formato %1; esta lê o "
-                 "formato %2)")
+      what = gameText("velorim::game",
+                      "foi gravado por uma versão mais nova do Velorim (formato %1; esta lê o "
+                      "formato %2)")
                  .arg(e.version)
                  .arg(record::kFormatVersion);
       break;
     case Problem::Truncated:
-      what = QStringLiteral("está incompleto (%1 de %2 bytes)").arg(e.size).arg(e.expected);
+      what =
+          gameText("velorim::game", "está incompleto (%1 de %2 bytes)").arg(e.size).arg(e.expected);
       break;
     case Problem::BadVersion:
     case Problem::Checksum:
     case Problem::Malformed:
-      what = QStringLiteral("está corrompido");
+      what = gameText("velorim::game", "está corrompido");
       break;
     case Problem::TooLong:
       switch (e.limit) {
         case record::Limit::Inputs:
-          what = QStringLiteral("é longo demais para ser reproduzido (%1 entradas; no máximo %2)")
+          what = gameText("velorim::game",
+                          "é longo demais para ser reproduzido (%1 entradas; no máximo %2)")
                      .arg(e.size)
                      .arg(e.expected);
           break;
         case record::Limit::Boxes:
-          what = QStringLiteral("é longo demais para ser reproduzido (%1 caixas; no máximo %2)")
+          what = gameText("velorim::game",
+                          "é longo demais para ser reproduzido (%1 caixas; no máximo %2)")
                      .arg(e.size)
                      .arg(e.expected);
           break;
         case record::Limit::FlightMs:
-          what =
-              QStringLiteral("é longo demais para ser reproduzido (%1 dias de jogo; no máximo %2)")
-                  .arg(static_cast<double>(e.size) / 86'400'000.0, 0, 'f', 1)
-                  .arg(e.expected / 86'400'000);
+          what = gameText("velorim::game",
+                          "é longo demais para ser reproduzido (%1 dias de jogo; no máximo %2)")
+                     .arg(static_cast<double>(e.size) / 86'400'000.0, 0, 'f', 1)
+                     .arg(e.expected / 86'400'000);
           break;
       }
       break;
   }
-  return QStringLiteral("O arquivo \u201C%1\u201D %2.").arg(QFileInfo(file).fileName(), what);
+  return gameText("velorim::game", "O arquivo “%1” %2.").arg(QFileInfo(file).fileName(), what);
 }
 
 QString replayProblemText(const QString& file, size_t input) {
-  return QStringLiteral(
-             "A gravação \u201C%1\u201D não se repete: o jogo se afasta dela na entrada %2.")
+  return gameText("velorim::game",
+                  "A gravação “%1” não se repete: o jogo se afasta dela na entrada %2.")
       .arg(QFileInfo(file).fileName())
       .arg(input);
 }
@@ -245,7 +252,7 @@ bool FlightLog::isOwnName(const QByteArray& name) {
 QString FlightLog::save(const std::string& bytes, int64_t startedAtMs, SaveFailure* failure) {
   if (folder_.isEmpty()) {
     *failure = {QStringLiteral("no folder for the flight log (no home folder)"),
-                QStringLiteral("não há pasta para ele (nenhuma pasta pessoal)")};
+                gameText("velorim::game", "não há pasta para ele (nenhuma pasta pessoal)")};
     return {};
   }
   const QByteArray folder = encodeFileName(folder_);
@@ -255,7 +262,7 @@ QString FlightLog::save(const std::string& bytes, int64_t startedAtMs, SaveFailu
     *failure = {
         QStringLiteral("cannot create the folder %1: %2")
             .arg(printablePath(folder_), QString::fromStdString(ec.message())),
-        QStringLiteral("a pasta \u201C%1\u201D não pode ser criada (%2)")
+        gameText("velorim::game", "a pasta “%1” não pode ser criada (%2)")
             .arg(folder_, writeProblemText(ec.value(), QString::fromStdString(ec.message())))};
     return {};
   }
@@ -266,7 +273,7 @@ QString FlightLog::save(const std::string& bytes, int64_t startedAtMs, SaveFailu
   for (int n = 2; ::lstat((folder + '/' + name).constData(), &st) == 0; ++n) {
     if (n > 99) {
       *failure = {QStringLiteral("a hundred games began at %1").arg(QString::fromLatin1(first)),
-                  QStringLiteral("cem jogos começaram no mesmo instante")};
+                  gameText("velorim::game", "cem jogos começaram no mesmo instante")};
       return {};
     }
     name = first.left(first.size() - 4) + '-' + QByteArray::number(n) + ".vlr";
@@ -317,12 +324,12 @@ QString keepFlight(FlightLog& log, const record::Recording& r, QString* reason) 
   if (const auto beyond = record::beyondLimits(r)) {
     failure = {QStringLiteral("the flight is too long to keep (%1)")
                    .arg(QString::fromStdString(beyond->english())),
-               QStringLiteral("o voo é longo demais para ser guardado")};
+               gameText("velorim::game", "o voo é longo demais para ser guardado")};
   } else {
     const std::string bytes = record::encode(r);
     if (bytes.size() > record::kMaxFileBytes)
       failure = {QStringLiteral("the flight is too long to keep (%1 bytes)").arg(bytes.size()),
-                 QStringLiteral("o voo é longo demais para ser guardado")};
+                 gameText("velorim::game", "o voo é longo demais para ser guardado")};
     else
       path = log.save(bytes, r.startedAtMs, &failure);
   }
@@ -349,7 +356,7 @@ GameRecording::GameRecording(FlightLog& log) : log_(log) {
     complain(QStringLiteral("cannot save the flight recording: the flight is too long to keep "
                             "(more than %1 inputs)")
                  .arg(record::kMaxInputs));
-    emit saveFailed(QStringLiteral("o voo é longo demais para ser guardado"));
+    emit saveFailed(gameText("velorim::game", "o voo é longo demais para ser guardado"));
   });
 }
 
@@ -367,7 +374,8 @@ void GameRecording::programEnding(GameShell& shell) {
 }
 
 QString saveFailureText(const QString& reason) {
-  return QStringLiteral("Não foi possível guardar este voo no Diário de bordo: %1.").arg(reason);
+  return gameText("velorim::game", "Não foi possível guardar este voo no Diário de bordo: %1.")
+      .arg(reason);
 }
 
 namespace {
@@ -409,7 +417,7 @@ void showSaveFailureWhenIdle(QPointer<GameShell> alive, const QString& reason, i
     auto* box = new GameMessageBox(over, shell.screenArea(), shell.scale());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
-    box->setWindowTitle(QStringLiteral("Diário de bordo"));
+    box->setWindowTitle(gameText("velorim::game", "Diário de bordo"));
     box->setIcon(QMessageBox::Warning);
     box->setTextFormat(Qt::PlainText);
     box->setText(saveFailureText(reason));

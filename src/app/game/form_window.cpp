@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "desktop_windows.h"
+#include "language.h"
 #include "look.h"
 #include "shell.h"
 #include "tooltips.h"
@@ -294,7 +295,7 @@ void FormWindow::syncForm() {
   if (!before || f.Caption != before->Caption)
     setWindowTitle(f.Caption.empty() ? QString::fromUtf8(kProgramTitle.data(),
                                                          static_cast<int>(kProgramTitle.size()))
-                                     : QString::fromStdString(f.Caption));
+                                     : coreText(f.Caption));
   if (!before || f.Width != before->Width || f.Height != before->Height) {
     setFixedSize(s.size(f.Width, f.Height));
     blocker_->setGeometry(rect());
@@ -375,7 +376,7 @@ void FormWindow::layOutLabel(Item& item) {
   const Control& c = item.shown;
   const Scale& s = shell_.scale();
   item.area = s.rect(c.Left, c.Top, c.Width, c.Height);
-  const QString text = QString::fromStdString(c.Caption);
+  const QString text = coreText(c.Caption);
   const QRect inner = captionRect(item.area, c, s);
   int align = c.Alignment == Align::Center  ? Qt::AlignHCenter
               : c.Alignment == Align::Right ? Qt::AlignRight
@@ -665,7 +666,7 @@ std::vector<FormWindow::ShownCaption> FormWindow::captions() const {
                       .boundingRect(x->captionRect(), Qt::AlignLeft | Qt::AlignVCenter, x->text())
                       .translated(x->pos());
     } else if (!it.widget && c.kind == ControlKind::Label) {
-      shown.text = QString::fromStdString(c.Caption);
+      shown.text = coreText(c.Caption);
       shown.drawn = it.font;
       const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
       // A label that grows to its text may take the window; any other its box.

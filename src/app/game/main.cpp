@@ -13,6 +13,7 @@
 #include "flight_log.h"
 #include "form_window.h"
 #include "game_config.h"
+#include "language.h"
 #include "manual_access.h"
 #include "platform_choice.h"
 #include "quit_signals.h"
@@ -64,14 +65,33 @@ class FirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   // Read before QApplication, which needs a display: --help and --version do not.
-  const velorim::game::CommandLine line = velorim::game::parseCommandLine(argc, argv);
+  velorim::game::CommandLine line = velorim::game::parseCommandLine(argc, argv);
+  {
+    // The desktop's language, or --language's: the help and the errors speak it
+    // already (a wrong command line, the desktop's).
+    using velorim::game::CommandLine;
+    const bool wrong = line.action == CommandLine::Action::Error;
+    velorim::game::LanguageChoice language =
+        velorim::game::chooseLanguage(wrong ? std::nullopt : line.language);
+    if (!language.error.isEmpty()) {
+      line.action = CommandLine::Action::Error;
+      line.errorPattern = velorim::game::kUnknownLanguage;
+      line.errorArgs = {*line.language,
+                        velorim::game::gameLanguages().join(QStringLiteral(", ")).toStdString()};
+      language = velorim::game::chooseLanguage(std::nullopt);
+    }
+    if (!velorim::game::useLanguage(language.code))
+      std::fprintf(stderr, "velorim: the catalogue of '%s' cannot be read\n",
+                   qPrintable(language.code));
+    line.languageNote = velorim::game::languageNote(language).toStdString();
+  }
   if (const auto status = velorim::game::answerCommandLine(line, stdout, stderr)) return *status;
   velorim::game::choosePlatform(argc, argv);  // XWayland first on a Wayland desktop
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velorim"));
   QGuiApplication::setDesktopFileName(QStringLiteral(VELORIM_APP_ID));
   velorim::game::setUpApplication(line.qtStyle);
-  velorim::game::useToolkitLanguage();  // the toolkit's dialogs and buttons in Portuguese
+  velorim::game::installLanguage();  // the game's texts and the toolkit's, in its language
   // The game decides when it ends ("Sai do jogo"), not the last window.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,5 +1,7 @@
 #include "pause_sign.h"
 
+#include "language.h"
+
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -55,13 +57,13 @@ ReplaySign::ReplaySign(QWidget* window, const QRect& area, bool overView, const 
 QString ReplaySign::textFor(State state, int speed) {
   switch (state) {
     case State::Paused:
-      return QStringLiteral("PAUSA");
+      return gameText("velorim::game", "PAUSA");
     case State::Ended:
-      return QStringLiteral("FIM DA REPRODUÇÃO — Esc sai");
+      return gameText("velorim::game", "FIM DA REPRODUÇÃO — Esc sai");
     case State::Playing:
       break;
   }
-  return QStringLiteral("REPRODUÇÃO %1×").arg(speed);
+  return gameText("velorim::game", "REPRODUÇÃO %1×").arg(speed);
 }
 
 void ReplaySign::setState(State state, int speed) {

@@ -1,5 +1,7 @@
 #include "replay_driver.h"
 
+#include "language.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -137,18 +139,18 @@ void ReplayDriver::onBoxTimer() {
 void ReplayDriver::showState() {
   QString state;
   if (finished_)
-    state = QStringLiteral("reprodução terminada (Esc sai)");
+    state = gameText("velorim::game", "reprodução terminada (Esc sai)");
   else if (paused_)
-    state = QStringLiteral("reprodução em pausa (P continua)");
+    state = gameText("velorim::game", "reprodução em pausa (P continua)");
   else
-    state = QStringLiteral("reprodução %1\u00D7").arg(speed_);
+    state = gameText("velorim::game", "reprodução %1×").arg(speed_);
   suffix_ = QStringLiteral(" \u2014 ") + state;
   for (Window w : kAllWindows) {
     FormWindow* win = shell_.window(w);
     const Control* form = shell_.program().form(w);
     if (!win || !form) continue;
     const QString caption =
-        form->Caption.empty() ? QStringLiteral("Velorim") : QString::fromStdString(form->Caption);
+        form->Caption.empty() ? QStringLiteral("Velorim") : coreText(form->Caption);
     if (win->windowTitle() != caption + suffix_) win->setWindowTitle(caption + suffix_);
   }
   showSign();

@@ -19,6 +19,7 @@
 #include "form_window.h"
 #include "game_style.h"
 #include "keys.h"
+#include "language.h"
 #include "look.h"
 #include "look_table.h"
 #include "message_box.h"
@@ -67,9 +68,9 @@ void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIc
   // The player sees the state that led to the box while it is up.
   shell_.sync();
   GameMessageBox box(shell_.topWindow(), shell_.screenArea(), shell_.scale());
-  box.setWindowTitle(qs(title));
+  box.setWindowTitle(coreText(title));
   box.setTextFormat(Qt::PlainText);
-  box.setText(qs(text));
+  box.setText(coreText(text));
   switch (icon) {
     case BoxIcon::Critical:
       box.setIcon(QMessageBox::Critical);

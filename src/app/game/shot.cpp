@@ -15,6 +15,7 @@
 
 #include "form_window.h"
 #include "game_config.h"
+#include "language.h"
 #include "message.h"
 #include "runner.h"
 #include "script_source.h"
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
   velorim::game::useOffscreenUnlessSet();
   QApplication app(argc, argv);
   velorim::game::setUpApplication();
+  // The desktop's language, as the game takes it (LANGUAGE=en for English shots).
+  velorim::game::useLanguage(velorim::game::chooseLanguage(std::nullopt).code);
+  velorim::game::installLanguage();
   QApplication::setQuitOnLastWindowClosed(false);
 
   velorim::game::ShellOptions options;

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "language.h"
+
 namespace velorim::game {
 
 namespace {
@@ -17,7 +19,7 @@ QPointer<QTranslator>& installed() {
 }  // namespace
 
 QLocale gameLanguage() {
-  return QLocale(QLocale::Portuguese, QLocale::Brazil);
+  return QLocale(currentLanguage());
 }
 
 bool useToolkitLanguage(const QLocale& language) {

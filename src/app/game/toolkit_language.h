@@ -7,7 +7,8 @@
 
 namespace velorim::game {
 
-// The language the game speaks: Brazilian Portuguese.
+// The language the game speaks (language.h): Brazilian Portuguese unless
+// the player's desktop or --language chose another.
 QLocale gameLanguage();
 
 // Installs Qt's catalogue for `language` in the application, in place of the

@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "language.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -82,7 +84,7 @@ QFont fittedFont(const Control& c, const Scale& scale, const QString& text, int 
 void GameButton::showControl(const Control& c, const Control* before, const Scale& scale) {
   scale_ = scale;
   showCommon(this, c, before, scale);
-  const QString text = QString::fromStdString(c.Caption);
+  const QString text = coreText(c.Caption);
   if (!before || c.Caption != before->Caption) setText(text);
   if (!before || c.Caption != before->Caption || !(c.font == before->font) ||
       geometryChanged(c, before))
@@ -128,7 +130,7 @@ void GameCheckBox::showControl(const Control& c, const Control* before, const Sc
   }
   if (!before || c.Caption != before->Caption || !(c.font == before->font) ||
       geometryChanged(c, before)) {
-    setText(QString::fromStdString(c.Caption));
+    setText(coreText(c.Caption));
     setFont(gameFont(c.font, scale));
   }
   shown_ = c;
@@ -234,7 +236,7 @@ void LogBox::showControl(const Control& c, const Control* before, const Scale& s
   }
   if (before && c.Caption == before->Caption) return;
   auto shown = [](const std::string& s) {
-    QString t = QString::fromStdString(s);
+    QString t = coreText(s);  // entry by entry
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return t;
   };

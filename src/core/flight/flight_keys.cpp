@@ -2,6 +2,7 @@
 
 #include "model/cockpit.h"
 #include "numeric/checked.h"
+#include "numeric/translatable.h"
 #include "sound/sounds.h"
 #include "switches/deflector.h"
 #include "systems/messages.h"
@@ -12,7 +13,7 @@ namespace {
 
 enum Key : int { Space = 32, Left = 37, Up = 38, Right = 39, Down = 40, D = 68, Z = 90 };
 
-constexpr std::string_view kRadioNavError = "Erro no sinal de radionaveg.";
+constexpr TextConstant kRadioNavError = VELORIM_TR("Erro no sinal de radionaveg.");
 
 // Fuel, energy and thruster covers for one attitude-jet press.
 void spendAttitudeJet(Cockpit& c, double energy, double fuel) {
@@ -68,7 +69,7 @@ void horizontalJet(Cockpit& c, int dir) {  // dir -1: Left, +1: Right
   // A hidden marker has failed already and cannot fail again.
   const float limit = dir < 0 ? 7620 : 8670;
   if (p.Line8.Visible && (dir < 0 ? p.Line8.X1 < limit : p.Line8.X1 > limit)) {
-    postMessage(c, "Perda de inércia do acelerômetro horizontal");
+    postMessage(c, VELORIM_TR("Perda de inércia do acelerômetro horizontal"));
     p.Label18.Visible = true;
     p.Line8.Visible = false;
     p.Line8.X1 = p.Line8.X2 = limit;
@@ -100,7 +101,7 @@ void verticalJet(Cockpit& c, int dir) {  // dir -1: Up, +1: Down
   spendAttitudeJet(c, 2, 5);
   const float limit = dir < 0 ? 3960 : 5040;
   if (p.Line13.Visible && (dir < 0 ? p.Line13.Y1 < limit : p.Line13.Y1 > limit)) {
-    postMessage(c, "Perda de inércia do acelerômetro vertical");
+    postMessage(c, VELORIM_TR("Perda de inércia do acelerômetro vertical"));
     p.Label18.Visible = true;
     p.Line13.Visible = false;
     p.Line13.Y1 = p.Line13.Y2 = limit;
@@ -113,7 +114,7 @@ bool mainEngine(Cockpit& c) {
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
   if (v.Energy < 800) {
-    postMessage(c, "carga nas baterías em nível crítico.");
+    postMessage(c, VELORIM_TR("carga nas baterías em nível crítico."));
     return false;
   }
   p.Label12[5].Visible = false;
@@ -145,8 +146,8 @@ void keyDown(Cockpit& c, int keyCode) {
 
   if (p.CMed1.Width < 15) {
     p.CMed1.Width = 0;
-    postMessage(c, "Alerta !!! A nave não possui mais controle direcional !");
-    v.StatusPropellant = "Sem pressão nos propelentes.";
+    postMessage(c, VELORIM_TR("Alerta !!! A nave não possui mais controle direcional !"));
+    v.StatusPropellant = VELORIM_TR("Sem pressão nos propelentes.");
     raiseAlert(c);
     return;
   }

@@ -7,6 +7,7 @@
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
+#include "numeric/translatable.h"
 #include "sound/sounds.h"
 #include "systems/messages.h"
 
@@ -26,7 +27,7 @@ int32_t altitude(const Cockpit& c) {
 void compulsoryJettison(Cockpit& c) {
   Panel& p = c.panel;
   p.CombMP.setHeight(kPropellantEmpty);
-  postMessage(c, "Alijamento compulsório de combustível executado !");
+  postMessage(c, VELORIM_TR("Alijamento compulsório de combustível executado !"));
   p.Command13.Enabled = false;
   c.playSound(sound::Jettison);
   storeInt16(c.vars.Energy, c.vars.Energy - 10);
@@ -38,7 +39,7 @@ void navigationTick(Cockpit& c) {
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
 
-  p.Label3.Caption = "Dados de navegação";
+  p.Label3.Caption = VELORIM_TR("Dados de navegação");
   p.Label4.Caption = "Velocidade. Horizontal = " + numberText(v.HorizontalSpeed);
   p.Label5.Caption = "Velocidade. Vertical = " + numberText(v.VerticalSpeed);
 
@@ -46,10 +47,10 @@ void navigationTick(Cockpit& c) {
   if (km < 20000 && p.CombMP.Height < kPropellantEmpty) compulsoryJettison(c);
 
   if (v.EarthLost == 3) {
-    p.Label6.Caption = "Altitude fora do alcance";
+    p.Label6.Caption = VELORIM_TR("Altitude fora do alcance");
   } else if (km > 50000) {
-    p.Label6.Caption = "Altitude não detectável";
-    postMessage(c, "A altitude está além do limite dos sensores de distância da nave.");
+    p.Label6.Caption = VELORIM_TR("Altitude não detectável");
+    postMessage(c, VELORIM_TR("A altitude está além do limite dos sensores de distância da nave."));
   } else {
     p.Label6.Caption = "Altitude = " + numberText(km) + " Km";
   }
@@ -59,8 +60,9 @@ void navigationTick(Cockpit& c) {
   if (v.ForwardSpeed < 30010) v.AlertAcknowledged = 0;
   if (v.ForwardSpeed > 30000 && v.AlertAcknowledged == 0) {
     raiseAlert(c);
-    postMessage(c,
-                "Velocidade excessiva! A blindagem não suporta reentrada a mais de 30.000 Km/h.");
+    postMessage(
+        c, VELORIM_TR(
+               "Velocidade excessiva! A blindagem não suporta reentrada a mais de 30.000 Km/h."));
   }
 
   const float litres = static_cast<float>(p.CMed1.Width / 150.0f);
@@ -74,7 +76,7 @@ void navigationTick(Cockpit& c) {
     p.Label10.Caption = "Ângulo de abordagem: " + numberText(v.ApproachAngle);
   } else {
     p.Label9.Caption = "";
-    p.Label10.Caption = " --------------- Sem radiotelemetria.";
+    p.Label10.Caption = VELORIM_TR(" --------------- Sem radiotelemetria.");
   }
 }
 

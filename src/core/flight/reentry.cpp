@@ -8,6 +8,7 @@
 #include "model/endings.h"
 #include "numeric/checked.h"
 #include "numeric/random.h"
+#include "numeric/translatable.h"
 #include "sound/sounds.h"
 #include "starfield/starfield.h"
 #include "systems/damage.h"
@@ -64,7 +65,7 @@ void dimensionalAnomaly(Cockpit& c) {
   p.Image6.Visible = false;
   p.Label21.BackColor = colors::AngleLost;
   v.EarthLost = kDone;
-  postMessage(c, "Sensores registram forte anomalia dimensional !");
+  postMessage(c, VELORIM_TR("Sensores registram forte anomalia dimensional !"));
   p.Line13.Y1 = p.Line13.Y2 = 4500;
   p.Line8.X1 = p.Line8.X2 = 8160;
   p.Image6.Left = 0;
@@ -74,8 +75,8 @@ void dimensionalAnomaly(Cockpit& c) {
   storeInt16(v.Energy, floorInteger(v.Energy / 3.0));
   storeByte(v.EnergyDrain, v.EnergyDrain + 30.0);
   raiseAlert(c);
-  v.StatusTrajectory = "Sensores de trajetória: nulos.";
-  v.StatusTelemetry = "Raditelemetria incapaz de operar";
+  v.StatusTrajectory = VELORIM_TR("Sensores de trajetória: nulos.");
+  v.StatusTelemetry = VELORIM_TR("Raditelemetria incapaz de operar");
   v.SolarLevel = 80;
   v.SolarDecay = 10;
   // With Line19 hidden the navigation display reports no telemetry.
@@ -162,7 +163,7 @@ void spendSuitAir(Cockpit& c) {
     p.Label19.BackColor = colors::Yellow;
   if (p.TrajAr.Width < 15) {
     p.Command16.Enabled = false;
-    postMessage(c, "Sistema de manutenção de vida do traje pressurizado está vazio.");
+    postMessage(c, VELORIM_TR("Sistema de manutenção de vida do traje pressurizado está vazio."));
     raiseAlert(c);
     p.Label19.BackColor = colors::Red;
     c.vars.SuitActive = false;
@@ -174,14 +175,14 @@ void radiationCascade(Cockpit& c) {
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
   p.Label31.BackColor = colors::Red;
-  postMessage(c, "Área da cabine contaminada por radiação !");
+  postMessage(c, VELORIM_TR("Área da cabine contaminada por radiação !"));
   raiseAlert(c);
 
   if (p.Label26.BackColor == colors::LampOk) {
     p.Label26.BackColor = colors::LampDamaged;
     storeInt16(v.Energy, v.Energy - 500.0);
     storeByte(v.EnergyDrain, v.EnergyDrain + 3.0);
-    postMessage(c, "Estão havendo falhas no sistema elétrico !");
+    postMessage(c, VELORIM_TR("Estão havendo falhas no sistema elétrico !"));
     raiseAlert(c);
     v.SolarLevel = 60;
     return;
@@ -193,7 +194,7 @@ void radiationCascade(Cockpit& c) {
     c.timers.Timer1.disable();
     p.SSRibbon1.Enabled = false;
     p.Label1.BackColor = colors::Red;
-    postMessage(c, "Sistemas danificados pela radiação !");
+    postMessage(c, VELORIM_TR("Sistemas danificados pela radiação !"));
     p.Label29.BackColor = colors::LampDamaged;
     v.SolarLevel = 60;
     raiseAlert(c);
@@ -205,15 +206,15 @@ void radiationCascade(Cockpit& c) {
     display->Visible = false;
   c.timers.Timer1.disable();
   p.SSRibbon1.Enabled = false;
-  v.StatusDigital = "Sistemas digitais avariados.";
+  v.StatusDigital = VELORIM_TR("Sistemas digitais avariados.");
   v.SolarLevel = 60;
   if (v.ComputerDamage < 10)
-    postMessage(c, "Algumas seqüências lógicas do computador estão avariadas.");
+    postMessage(c, VELORIM_TR("Algumas seqüências lógicas do computador estão avariadas."));
   if (storeByte(v.ComputerDamage, v.ComputerDamage + 1.0)) {
     if (v.ComputerDamage == 15) {
       attitudeThrustersDestroyed(c);
     } else if (v.ComputerDamage == 23) {
-      postMessage(c, "Curto circuíto nos painéis externos.");
+      postMessage(c, VELORIM_TR("Curto circuíto nos painéis externos."));
       storeByte(v.EnergyDrain, v.EnergyDrain + 30.0);
     } else if (v.ComputerDamage == 30) {
       hullBreach(c);  // may end the game
@@ -272,7 +273,7 @@ void ejectClick(Cockpit& c) {
   c.timers.Timer5.enable();
   for (Control* b : {&p.SSPanel13, &p.Command13, &p.Command18, &p.Command4, &p.SSRibbon1})
     b->Enabled = true;
-  postMessage(c, "Ejeção realizada, em curso para a Terra.");
+  postMessage(c, VELORIM_TR("Ejeção realizada, em curso para a Terra."));
   c.timers.Timer10.disable();    // the eject lamp stops blinking
   c.playSound(sound::Ejection);  // whatever the sound boxes say
   p.Command8.Enabled = false;    // from now on the keys fly the pod

@@ -1,6 +1,7 @@
 #include "model/new_game.h"
 
 #include "model/cockpit.h"
+#include "numeric/translatable.h"
 #include "sound/sounds.h"
 #include "systems/messages.h"
 
@@ -26,25 +27,25 @@ void loadCockpit(Cockpit& c, bool hardMode) {
 
   p.MSoL.Y2 = p.MSoL.Y1;
 
-  p.Label3.Caption = "Estatus de engate";
+  p.Label3.Caption = VELORIM_TR("Estatus de engate");
   p.Label4.Caption = "";
-  p.Label5.Caption = "Manutenção das reservas por";
-  p.Label6.Caption = "suprimento da estação Z-1";
+  p.Label5.Caption = VELORIM_TR("Manutenção das reservas por");
+  p.Label6.Caption = VELORIM_TR("suprimento da estação Z-1");
   p.Label7.Caption = "";
-  p.Label8.Caption = "Orbitando a Terra à aprox. ";
-  p.Label9.Caption = "48.000 Km de distância.";
-  p.Label10.Caption = "Órbita heliossincrônica padrão.";
-  postMessage(c, "Cordão umbilical ativado e funcional");
+  p.Label8.Caption = VELORIM_TR("Orbitando a Terra à aprox. ");
+  p.Label9.Caption = VELORIM_TR("48.000 Km de distância.");
+  p.Label10.Caption = VELORIM_TR("Órbita heliossincrônica padrão.");
+  postMessage(c, VELORIM_TR("Cordão umbilical ativado e funcional"));
 
-  v.StatusHydraulic = "Sistemas hidráulicos operacionais";
-  v.StatusDigital = "Sistemas digitais: operativos";
-  v.StatusPropellant = "Pressão nos propelentes: OK";
-  v.StatusCooling = "Sistemas de refrigeração: OK";
-  v.StatusTrajectory = "Sensores de trajetória: OK";
-  v.StatusTelemetry = "Sistema de radiotelemetria: OK";
-  v.StatusParachute = "Pára-quedas de pouso: OK";
-  v.StatusEnvironment = "Controle ambiental: OK";
-  v.StatusRadioNav = "Sistema de radionavegação: OK";
+  v.StatusHydraulic = VELORIM_TR("Sistemas hidráulicos operacionais");
+  v.StatusDigital = VELORIM_TR("Sistemas digitais: operativos");
+  v.StatusPropellant = VELORIM_TR("Pressão nos propelentes: OK");
+  v.StatusCooling = VELORIM_TR("Sistemas de refrigeração: OK");
+  v.StatusTrajectory = VELORIM_TR("Sensores de trajetória: OK");
+  v.StatusTelemetry = VELORIM_TR("Sistema de radiotelemetria: OK");
+  v.StatusParachute = VELORIM_TR("Pára-quedas de pouso: OK");
+  v.StatusEnvironment = VELORIM_TR("Controle ambiental: OK");
+  v.StatusRadioNav = VELORIM_TR("Sistema de radionavegação: OK");
 
   // Only the first game of a run finds the drain still unset.
   if (v.EnergyDrain < 3) c.playSound(sound::OpeningAlert);

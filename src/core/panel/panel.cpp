@@ -1,4 +1,5 @@
 #include "panel/panel.h"
+#include "numeric/translatable.h"
 
 namespace velorim {
 
@@ -64,30 +65,32 @@ Control shape(const char* name, float l, float t, float w, float h, Color fill, 
 
 Panel::Panel() {
   using namespace colors;
-  Command14 = button("Command14", "Integrar computador", 105, 195, 1500, 315, false, kSmall);
-  Command16 = button("Command16", "Traje pr.", 1605, 195, 720, 315, true, kSmall);
-  Command18 = button("Command18", "Defletor", 2325, 195, 750, 315, false);
-  Command12 = button("Command12", "Compr. de ar aux.", 105, 510, 1500, 315, false, kSmall);
-  Command13 = button("Command13", "HiperImpulso", 1605, 510, 1470, 315, false);
-  Command4 = button("Command4", "Bat. Carga aux.", 105, 825, 1500, 315, false, kSmall);
-  Command6 = button("Command6", "GSR", 1605, 825, 720, 315, true, kBold);
-  Command15 = button("Command15", "DRA", 2325, 825, 750, 315, true, kBold);
+  Command14 =
+      button("Command14", VELORIM_TR("Integrar computador"), 105, 195, 1500, 315, false, kSmall);
+  Command16 = button("Command16", VELORIM_TR("Traje pr."), 1605, 195, 720, 315, true, kSmall);
+  Command18 = button("Command18", VELORIM_TR("Defletor"), 2325, 195, 750, 315, false);
+  Command12 =
+      button("Command12", VELORIM_TR("Compr. de ar aux."), 105, 510, 1500, 315, false, kSmall);
+  Command13 = button("Command13", VELORIM_TR("HiperImpulso"), 1605, 510, 1470, 315, false);
+  Command4 = button("Command4", VELORIM_TR("Bat. Carga aux."), 105, 825, 1500, 315, false, kSmall);
+  Command6 = button("Command6", VELORIM_TR("GSR"), 1605, 825, 720, 315, true, kBold);
+  Command15 = button("Command15", VELORIM_TR("DRA"), 2325, 825, 750, 315, true, kBold);
   Command9 = button("Command9", "A", 8970, 930, 420, 255, true, kBold);
   Command10 = button("Command10", "B", 8970, 1200, 420, 255, true, kBold);
   Command11 = button("Command11", "C", 8970, 1470, 420, 255, true, kBold);
-  Command19 = button("Command19", "&D", 7035, 1950, 240, 405, false, kBold);
-  SSRibbon1 = button("SSRibbon1", "Radar", 8880, 1980, 525, 315, false, kSmall);
+  Command19 = button("Command19", VELORIM_TR("&D"), 7035, 1950, 240, 405, false, kBold);
+  SSRibbon1 = button("SSRibbon1", VELORIM_TR("Radar"), 8880, 1980, 525, 315, false, kSmall);
   Command1 = button("Command1", "1", 2310, 3615, 225, 375, true);
   Command2 = button("Command2", "2", 2550, 3615, 225, 375, true);
   Command3 = button("Command3", "3", 2790, 3615, 225, 375, true);
-  Command17 = button("Command17", "QC", 3195, 3765, 465, 405, false, kBold);
-  Command5 = button("Command5", "Naveg.", 150, 3780, 810, 225, true, kSmall6);
+  Command17 = button("Command17", VELORIM_TR("QC"), 3195, 3765, 465, 405, false, kBold);
+  Command5 = button("Command5", VELORIM_TR("Naveg."), 150, 3780, 810, 225, true, kSmall6);
   Command8 = button("Command8", "", 6900, 4980, 330, 390, true, kBoldLarge);
   Command8.BackColor = 0x00004040;
-  Command7 = button("Command7", "Controle Geral", 7440, 6510, 1455, 375, true, kBold);
+  Command7 = button("Command7", VELORIM_TR("Controle Geral"), 7440, 6510, 1455, 375, true, kBold);
 
   Check1 = makeControl(ControlKind::CheckBox, "Check1", 8865, 1725, 675, 225);
-  Check1.Caption = "Som";
+  Check1.Caption = VELORIM_TR("Som");
   Check1.Value = 1;
   Check1.ForeColor = Green;
   Check1.BackColor = 0x00404040;
@@ -124,22 +127,23 @@ Panel::Panel() {
   Label13.Alignment = Align::Right;
   Label13.font = kBoldLarge;
 
-  SSPanel5 = lamp("SSPanel5", "Casco externo", 135, 1305, 1620, 285, LampIdle);
-  SSPanel2 = lamp("SSPanel2", "Propulsor principal", 135, 1605, 1620, 285, LampIdle);
-  SSPanel7 = lamp("SSPanel7", "Perda de pressão", 135, 1905, 1620, 285, LampIdle);
-  SSPanel6 = lamp("SSPanel6", "Apoio à vida", 135, 2205, 1620, 285, LampIdle);
-  Label1 = lamp("Label1", "RADAR", 135, 2505, 1620, 255, LampIdle);
-  Label19 = lamp("Label19", "Traje ativo", 855, 2775, 900, 270, LampOff);
-  Label21 = lamp("Label21", "Ângulo de reentrada incorreto", 6330, 45, 2325, 270, LampIdle);
-  Label24 = lamp("Label24", "Unid. de baterias A", 7530, 2400, 1770, 225, LampOk);
-  Label25 = lamp("Label25", "Unid. de baterias B", 7530, 2610, 1770, 225, LampOk);
-  Label26 = lamp("Label26", "Unid. de baterias C", 7530, 2820, 1770, 225, LampOk);
-  Label29 = lamp("Label29", "Radiofaróis", 7530, 3030, 1770, 225, LampOk);
-  Label27 = lamp("Label27", "Sistemas hidráulicos", 7530, 3240, 1770, 225, LampOk);
-  Label28 = lamp("Label28", "Blindagens térmicas", 7530, 3450, 1770, 225, LampOk);
-  Label30 =
-      lamp("Label30", "Atividade solar muito intensa", 7755, 5550, 1035, 375, LampDark, kSmall);
-  Label31 = lamp("Label31", "RADIAÇÃO na cabine", 7785, 5955, 990, 405, LampDark,
+  SSPanel5 = lamp("SSPanel5", VELORIM_TR("Casco externo"), 135, 1305, 1620, 285, LampIdle);
+  SSPanel2 = lamp("SSPanel2", VELORIM_TR("Propulsor principal"), 135, 1605, 1620, 285, LampIdle);
+  SSPanel7 = lamp("SSPanel7", VELORIM_TR("Perda de pressão"), 135, 1905, 1620, 285, LampIdle);
+  SSPanel6 = lamp("SSPanel6", VELORIM_TR("Apoio à vida"), 135, 2205, 1620, 285, LampIdle);
+  Label1 = lamp("Label1", VELORIM_TR("RADAR"), 135, 2505, 1620, 255, LampIdle);
+  Label19 = lamp("Label19", VELORIM_TR("Traje ativo"), 855, 2775, 900, 270, LampOff);
+  Label21 =
+      lamp("Label21", VELORIM_TR("Ângulo de reentrada incorreto"), 6330, 45, 2325, 270, LampIdle);
+  Label24 = lamp("Label24", VELORIM_TR("Unid. de baterias A"), 7530, 2400, 1770, 225, LampOk);
+  Label25 = lamp("Label25", VELORIM_TR("Unid. de baterias B"), 7530, 2610, 1770, 225, LampOk);
+  Label26 = lamp("Label26", VELORIM_TR("Unid. de baterias C"), 7530, 2820, 1770, 225, LampOk);
+  Label29 = lamp("Label29", VELORIM_TR("Radiofaróis"), 7530, 3030, 1770, 225, LampOk);
+  Label27 = lamp("Label27", VELORIM_TR("Sistemas hidráulicos"), 7530, 3240, 1770, 225, LampOk);
+  Label28 = lamp("Label28", VELORIM_TR("Blindagens térmicas"), 7530, 3450, 1770, 225, LampOk);
+  Label30 = lamp("Label30", VELORIM_TR("Atividade solar muito intensa"), 7755, 5550, 1035, 375,
+                 LampDark, kSmall);
+  Label31 = lamp("Label31", VELORIM_TR("RADIAÇÃO na cabine"), 7785, 5955, 990, 405, LampDark,
                  Font{"Small Fonts", 6.75f, true});
   Label32 = lamp("Label32", "H", 8910, 3870, 195, 225, LampIdle, kBold);
   Label32.Alignment = Align::Right;
@@ -149,12 +153,12 @@ Panel::Panel() {
   SSPanel13 = lamp("SSPanel13", "", 3240, 4350, 810, 360, AlertDark, kDefault, false);
   SSPanel13.Enabled = false;  // the ejection enables the alert lamp
   SSPanel13.MousePointer = Pointer::Hand;
-  Label2 = text("Label2", 3285, 4425, 735, 195, "ALERTA");
+  Label2 = text("Label2", 3285, 4425, 735, 195, VELORIM_TR("ALERTA"));
   Label2.ForeColor = White;
   Label2.font = kBold;
   Label2.Alignment = Align::Center;
   Label2.MousePointer = Pointer::Hand;
-  Label18 = text("Label18", 7575, 4920, 465, 195, "ERRO");
+  Label18 = text("Label18", 7575, 4920, 465, 195, VELORIM_TR("ERRO"));
   Label18.ForeColor = Red;
   Label18.Visible = false;
 

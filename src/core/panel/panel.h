@@ -5,12 +5,14 @@
 #include <span>
 #include <string_view>
 
+#include "numeric/translatable.h"
 #include "panel/control.h"
 #include "panel/surface.h"
 
 namespace velorim {
 
 struct Panel {
+  VELORIM_TR_CONTEXT(velorim)
   Panel();
   Panel(const Panel&) = delete;
   Panel& operator=(const Panel&) = delete;

@@ -4,30 +4,29 @@
 #include <string>
 
 #include "numeric/number_text.h"
+#include "numeric/translatable.h"
 #include "screens/program.h"
 
 namespace velorim {
 
 namespace {
 
-constexpr std::string_view kHelpTitle = "Ajuda do Velorim.";
+constexpr TextConstant kHelpTitle = VELORIM_TR("Ajuda do Velorim.");
 
-std::string helpText() {
-  std::string t;
-  t += "Para acionar o motor principal use a barra de espaço e os botões direcionais do teclado "
-       "para acionar os motores de atitude.";
-  t += "\nO objetivo do jogo é se ejetar de uma estação espacial condenada e reentrar na Terra em "
-       "um Velorim.";
-  t += "\nOs detalhes técnicos de funcionamento da nave são \"próximos\" ao real.";
-  t += "\nÉ evidente que muitos fatores foram modificados para tornar o jogo mais desafiador.";
-  t += "\nO defletor serve para, por meio de um forte pulso eletromagnético, repelir as partículas "
-       "ionizadas provenientes do vento solar ou dos cinturões de radiação da Terra ( medidos "
-       "pelo solarímetro ).";
-  t += "\nPara acionar o defletor depois que ele estiver carregado, clique sobre o botão \"D\" na "
-       "lateral do visor externo ou pressione a tecla \"D\".";
-  t += "\n\tBoa viagem !";
-  return t;
-}
+// One text, as the box shows it: the translators' tools take it whole.
+constexpr TextConstant kHelpText = VELORIM_TR(
+    "Para acionar o motor principal use a barra de espaço e os botões direcionais do teclado "
+    "para acionar os motores de atitude."
+    "\nO objetivo do jogo é se ejetar de uma estação espacial condenada e reentrar na Terra em "
+    "um Velorim."
+    "\nOs detalhes técnicos de funcionamento da nave são \"próximos\" ao real."
+    "\nÉ evidente que muitos fatores foram modificados para tornar o jogo mais desafiador."
+    "\nO defletor serve para, por meio de um forte pulso eletromagnético, repelir as partículas "
+    "ionizadas provenientes do vento solar ou dos cinturões de radiação da Terra ( medidos "
+    "pelo solarímetro )."
+    "\nPara acionar o defletor depois que ele estiver carregado, clique sobre o botão \"D\" na "
+    "lateral do visor externo ou pressione a tecla \"D\"."
+    "\n\tBoa viagem !");
 
 }  // namespace
 
@@ -38,7 +37,7 @@ void loadControlPanel(Program& program, ControlPanel& panel) {
 }
 
 void showHelp(Program& program) {
-  program.platform.messageBox(kHelpTitle, helpText(), BoxIcon::Question);
+  program.platform.messageBox(kHelpTitle, kHelpText, BoxIcon::Question);
 }
 
 void fastModeChanged(Program& program, bool on) {
@@ -112,7 +111,7 @@ void openLink(Program& program, int index) {
   constexpr int kAccessDenied = 5;
   int result = isOpenableAddress(address) ? program.platform.openAddress(address) : kAccessDenied;
   if (result <= 32) {
-    program.platform.messageBox("Web Access",
+    program.platform.messageBox(VELORIM_TR("Web Access"),
                                 "Unable to open document (" + std::to_string(result) + ")",
                                 BoxIcon::Critical);
   }

@@ -1,6 +1,7 @@
 #include "screens/windows.h"
 
 #include "model/cockpit.h"
+#include "numeric/translatable.h"
 
 namespace velorim {
 
@@ -29,11 +30,12 @@ const Font kBold{"MS Sans Serif", 8.25f, true};
 
 StartScreen::StartScreen() : GameWindow(Window::StartScreen) {
   Form = window("Form3", 5835, 4035, 0x00E0E0E0);
-  Command1 = control(ControlKind::Button, "Command1", "Inicia", 60, 1515, 1200, 315);
+  Command1 = control(ControlKind::Button, "Command1", VELORIM_TR("Inicia"), 60, 1515, 1200, 315);
   Command1.font = kBold;
   Check1 = control(ControlKind::CheckBox, "Check1", "", 45, 1920, 195, 210);
   Check1.BackColor = 0x00404040;
-  Command2 = control(ControlKind::Button, "Command2", "Sai do jogo", 60, 2190, 1200, 315);
+  Command2 =
+      control(ControlKind::Button, "Command2", VELORIM_TR("Sai do jogo"), 60, 2190, 1200, 315);
   Command2.font = kBold;
 }
 
@@ -43,9 +45,9 @@ void StartScreen::forEach(const std::function<void(Control&)>& f) {
 
 ControlPanel::ControlPanel() : GameWindow(Window::ControlPanel) {
   Form = window("Form2", 3210, 1230, 0x00808080);
-  Command2 = control(ControlKind::Button, "Command2", "Ajuda", 345, 225, 1035, 360);
+  Command2 = control(ControlKind::Button, "Command2", VELORIM_TR("Ajuda"), 345, 225, 1035, 360);
   Command2.font = kBold;
-  Command3 = control(ControlKind::Button, "Command3", "Finalizar", 345, 600, 1035, 360);
+  Command3 = control(ControlKind::Button, "Command3", VELORIM_TR("Finalizar"), 345, 600, 1035, 360);
   Command3.font = kBold;
   Check1 = control(ControlKind::CheckBox, "Check1", "", 1440, 195, 210, 195);
   Check1.BackColor = 0x00404040;
@@ -59,7 +61,7 @@ void ControlPanel::forEach(const std::function<void(Control&)>& f) {
 
 AboutBox::AboutBox() : GameWindow(Window::About) {
   Form = window("frmAbout", 5025, 5145, 0x00F0F0F0);
-  Form.Caption = "Sobre o Velorim";
+  Form.Caption = VELORIM_TR("Sobre o Velorim");
   Form.font = Font{"Tahoma", 8.25f};
   const Font tahoma{"Tahoma", 8.25f};
   img1 = control(ControlKind::Image, "img1", "", 135, 180, 480, 480);
@@ -78,20 +80,22 @@ AboutBox::AboutBox() : GameWindow(Window::About) {
     Color color;
   };
   const Text texts[8] = {
-      {930, 1335, 645, 195, "Contato:", tahoma, Align::Left, colors::Black},
+      {930, 1335, 645, 195, VELORIM_TR("Contato:"), tahoma, Align::Left, colors::Black},
       {930, 1875, 4020, 1725,
-       "Este programa é gratuito. Você pode copiá-lo e distribuí-lo livremente, sem "
-       "alterações e sem cobrar por isso. Novidades, dicas e novas versões estão nas "
-       "páginas abaixo: visite-nos!",
+       VELORIM_TR("Este programa é gratuito. Você pode copiá-lo e distribuí-lo livremente, sem "
+                  "alterações e sem cobrar por isso. Novidades, dicas e novas versões estão nas "
+                  "páginas abaixo: visite-nos!"),
        Font{"Arial", 8.25f}, Align::Left, colors::Black},
-      {930, 465, 2145, 195, "Um jogo desenvolvido por", tahoma, Align::Left, colors::Black},
-      {1755, 765, 2385, 270, "Equipe Velorim", Font{"Verdana", 11.25f, true}, Align::Center,
-       colors::White},
-      {2175, 1020, 1440, 195, "Edição de 2026", tahoma, Align::Center, colors::Black},
-      {1740, 750, 2385, 270, "Equipe Velorim", Font{"Verdana", 11.25f, true}, Align::Center,
+      {930, 465, 2145, 195, VELORIM_TR("Um jogo desenvolvido por"), tahoma, Align::Left,
        colors::Black},
-      {930, 1575, 2400, 195, "© 2026 Equipe Velorim", tahoma, Align::Left, colors::Black},
-      {930, 4275, 4230, 255, "Mais jogos da Equipe Velorim nas páginas acima.",
+      {1755, 765, 2385, 270, VELORIM_TR("Equipe Velorim"), Font{"Verdana", 11.25f, true},
+       Align::Center, colors::White},
+      {2175, 1020, 1440, 195, VELORIM_TR("Edição de 2026"), tahoma, Align::Center, colors::Black},
+      {1740, 750, 2385, 270, VELORIM_TR("Equipe Velorim"), Font{"Verdana", 11.25f, true},
+       Align::Center, colors::Black},
+      {930, 1575, 2400, 195, VELORIM_TR("© 2026 Equipe Velorim"), tahoma, Align::Left,
+       colors::Black},
+      {930, 4275, 4230, 255, VELORIM_TR("Mais jogos da Equipe Velorim nas páginas acima."),
        Font{"Arial", 8.25f}, Align::Left, colors::Black},
   };
   for (int i = 0; i < 8; ++i) {

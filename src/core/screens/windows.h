@@ -6,11 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "numeric/translatable.h"
 #include "panel/game_window.h"
 
 namespace velorim {
 
 struct StartScreen : GameWindow {  // Form3
+  VELORIM_TR_CONTEXT(velorim)
   StartScreen();
   Control Form;
   Control Command1;  // "Inicia"
@@ -23,6 +25,7 @@ struct StartScreen : GameWindow {  // Form3
 };
 
 struct ControlPanel : GameWindow {  // Form2
+  VELORIM_TR_CONTEXT(velorim)
   ControlPanel();
   Control Form;
   Control Command2;  // "Ajuda"
@@ -36,6 +39,7 @@ struct ControlPanel : GameWindow {  // Form2
 };
 
 struct AboutBox : GameWindow {  // frmAbout
+  VELORIM_TR_CONTEXT(velorim)
   AboutBox();
   Control Form;
   Control img1, lblApp, cmdOK;

@@ -3,6 +3,7 @@
 #include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
+#include "numeric/translatable.h"
 #include "sound/sounds.h"
 #include "systems/messages.h"
 
@@ -18,13 +19,13 @@ void armDeflectorClick(Cockpit& c) {
   if (c.vars.Energy < 500) {
     // Nothing enables the button again short of a shot: the deflector is lost.
     p.Command18.Enabled = false;
-    postMessage(c, "Não há energia suficiente para ativar o defletor.");
+    postMessage(c, VELORIM_TR("Não há energia suficiente para ativar o defletor."));
     raiseAlert(c);
     return;
   }
   // The banks draw their energy while the clock tick charges them.
   c.vars.DeflectorCharging = -1;
-  postMessage(c, "Carregando bancos de energia do defletor de radiação.");
+  postMessage(c, VELORIM_TR("Carregando bancos de energia do defletor de radiação."));
   p.Command18.Enabled = false;
   c.focusView();
 }
@@ -34,7 +35,7 @@ void fireDeflectorClick(Cockpit& c) {
   p.Command18.Enabled = true;
   // No energy check: a shot on an empty battery leaves the reentry tick to kill.
   storeInt16(c.vars.Energy, c.vars.Energy - 50.0);
-  postMessage(c, "Efetuado disparo de hiperpulso defletor.");
+  postMessage(c, VELORIM_TR("Efetuado disparo de hiperpulso defletor."));
   c.vars.SolarLevel = 15;
   c.playSound(sound::DeflectorShot);  // whatever the sound boxes say
   p.Label16.BackColor = colors::LampDark;
@@ -46,13 +47,13 @@ void hyperimpulseClick(Cockpit& c) {
   if (v.ThrustStep != kHyperStep) {
     v.ThrustStep = kHyperStep;
     v.ThrustCost = 40;
-    postMessage(c, "Sistema de hiperimpulsão do motor principal ativado !");
+    postMessage(c, VELORIM_TR("Sistema de hiperimpulsão do motor principal ativado !"));
     c.panel.Label32.BackColor = colors::Yellow;
   } else {
     // Off is always -80/10, never the start values of either mode.
     v.ThrustStep = -80;
     v.ThrustCost = 10;
-    postMessage(c, "Sistema de Hiperimpulsão do motor principal desativado.");
+    postMessage(c, VELORIM_TR("Sistema de Hiperimpulsão do motor principal desativado."));
     c.panel.Label32.BackColor = colors::LampIdle;
   }
   c.focusView();  // refused after the verdict, which is fine

@@ -7,6 +7,7 @@
 #include "model/cockpit.h"
 #include "numeric/checked.h"
 #include "numeric/rounding.h"
+#include "numeric/translatable.h"
 #include "systems/messages.h"
 
 namespace velorim {
@@ -17,11 +18,11 @@ namespace velorim {
 void supplyManagerClick(Cockpit& c) {
   CockpitVars& v = c.vars;
   if (!v.SupplyManagerOn) {
-    postMessage(c, "Gerenciador de suprimentos e reservas ativado.");
+    postMessage(c, VELORIM_TR("Gerenciador de suprimentos e reservas ativado."));
     storeByte(v.EnergyDrain, v.EnergyDrain - 2);
     v.SupplyManagerOn = true;
   } else {
-    postMessage(c, "Gerenciador de suprimentos e reservas desativado.");
+    postMessage(c, VELORIM_TR("Gerenciador de suprimentos e reservas desativado."));
     storeByte(v.EnergyDrain, v.EnergyDrain + 2);
     v.SupplyManagerOn = false;
   }
@@ -31,12 +32,12 @@ void auxCoolingClick(Cockpit& c) {
   CockpitVars& v = c.vars;
   Timer& heat = c.timers.Timer9;
   if (!v.AuxCoolingOn) {
-    postMessage(c, "Dispositivo de refrigeração auxiliar ativado");
+    postMessage(c, VELORIM_TR("Dispositivo de refrigeração auxiliar ativado"));
     heat.setInterval(heat.interval() + 1500.0);
     storeByte(v.EnergyDrain, v.EnergyDrain + 25);
     v.AuxCoolingOn = true;
   } else {
-    postMessage(c, "Dispositivo de refrigeração auxiliar desativado");
+    postMessage(c, VELORIM_TR("Dispositivo de refrigeração auxiliar desativado"));
     heat.setInterval(heat.interval() - 1500.0);
     storeByte(v.EnergyDrain, v.EnergyDrain - 25);
     v.AuxCoolingOn = false;
@@ -49,12 +50,12 @@ void pressureSuitClick(Cockpit& c) {
   if (!v.SuitActive) {
     c.panel.Label19.BackColor = colors::LampOk;
     v.SuitActive = true;
-    postMessage(c, "Traje pressurizado de manutenção de vida ativado.");
+    postMessage(c, VELORIM_TR("Traje pressurizado de manutenção de vida ativado."));
     if (v.AirRate != 0) storeByte(v.AirRate, v.AirRate - 5);
   } else {
     v.SuitActive = false;
     c.panel.Label19.BackColor = colors::LampOff;
-    postMessage(c, "Traje pressurizado de manutenção de vida desativado.");
+    postMessage(c, VELORIM_TR("Traje pressurizado de manutenção de vida desativado."));
     if (v.AirRate != 0) storeByte(v.AirRate, v.AirRate + 5);
   }
   c.focusView();
@@ -63,7 +64,7 @@ void pressureSuitClick(Cockpit& c) {
 void airCompressorClick(Cockpit& c) {
   CockpitVars& v = c.vars;
   storeByte(v.AirRate, bankersRound(v.AirRate / 2.0));
-  postMessage(c, "Compressor auxiliar para reutilização de ar ativado.");
+  postMessage(c, VELORIM_TR("Compressor auxiliar para reutilização de ar ativado."));
   storeByte(v.EnergyDrain, v.EnergyDrain + 8);
   c.panel.Command12.Enabled = false;
   c.focusView();
@@ -72,7 +73,7 @@ void airCompressorClick(Cockpit& c) {
 void fuelBurnClick(Cockpit& c) {
   CockpitVars& v = c.vars;
   if (v.Energy > 7399) {
-    postMessage(c, "Baterias com máxima recarga possível.");
+    postMessage(c, VELORIM_TR("Baterias com máxima recarga possível."));
     return;
   }
   // Two clicks between reentry ticks can find less than 10 twips left: the
@@ -80,7 +81,7 @@ void fuelBurnClick(Cockpit& c) {
   // an empty gauge has nothing left to burn.
   Control& fuel = c.panel.CMed1;
   if (fuel.Width <= 0) return;
-  postMessage(c, "Realizada queima de combustível para geração de energia.");
+  postMessage(c, VELORIM_TR("Realizada queima de combustível para geração de energia."));
   if (!fuel.setWidth(fuel.Width - 10.0)) fuel.setWidth(0);
   playAttitudeJet(c);
   storeInt16(v.Energy, v.Energy + 50);
@@ -113,21 +114,24 @@ void batteryClick(Cockpit& c, const BatteryUnit& unit) {
 
 void batteryAClick(Cockpit& c) {
   static const BatteryUnit unit{
-      &Panel::Label24, &Panel::Command9, 100, "A unidade de baterias \"A\" foi desconectada.",
+      &Panel::Label24, &Panel::Command9, 100,
+      VELORIM_TR("A unidade de baterias \"A\" foi desconectada."),
       "A unidade de baterias \"A\" está funcionando corretamente e não deve ser desligada."};
   batteryClick(c, unit);
 }
 
 void batteryBClick(Cockpit& c) {
   static const BatteryUnit unit{
-      &Panel::Label25, &Panel::Command10, -500, "A unidade de baterias \"B\" foi desconectada.",
+      &Panel::Label25, &Panel::Command10, -500,
+      VELORIM_TR("A unidade de baterias \"B\" foi desconectada."),
       "A unidade de baterias \"B\" está funcionando corretamente e não deve ser desligada."};
   batteryClick(c, unit);
 }
 
 void batteryCClick(Cockpit& c) {
   static const BatteryUnit unit{
-      &Panel::Label26, &Panel::Command11, 100, "A unidade de baterias \"C\" foi desconectada.",
+      &Panel::Label26, &Panel::Command11, 100,
+      VELORIM_TR("A unidade de baterias \"C\" foi desconectada."),
       "A unidade de baterias \"C\" está funcionando corretamente e não deve ser desligada."};
   batteryClick(c, unit);
 }
@@ -137,9 +141,10 @@ void auxChargeClick(Cockpit& c) {
   Panel& p = c.panel;
   storeInt16(v.Energy, v.Energy + 1800);
   p.Label29.BackColor = colors::LampDark;
-  postMessage(c, "Carga elétrica dos radiofaróis transferida para o sistema principal.");
-  if (v.StatusTelemetry == "Sistema de radiotelemetria: OK")
-    v.StatusTelemetry = "Sist. de radiotelemetria desativado.";
+  postMessage(c,
+              VELORIM_TR("Carga elétrica dos radiofaróis transferida para o sistema principal."));
+  if (v.StatusTelemetry == VELORIM_TR("Sistema de radiotelemetria: OK"))
+    v.StatusTelemetry = VELORIM_TR("Sist. de radiotelemetria desativado.");
   p.Command4.Enabled = false;
   // Without the beacons' charge there is no radio navigation any more.
   p.Line15.Visible = false;

@@ -8,6 +8,7 @@
 #include "model/cockpit.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
+#include "numeric/translatable.h"
 #include "systems/messages.h"
 
 namespace velorim {
@@ -45,10 +46,10 @@ void testSequence1Click(Cockpit& c) {
   Panel& p = c.panel;
   const CockpitVars& v = c.vars;
   beginTest(c);
-  p.Label3.Caption = "Seqüência de testes 1";
+  p.Label3.Caption = VELORIM_TR("Seqüência de testes 1");
   p.Label4.Caption = v.StatusDigital;
   p.Label5.Caption = "Carga sist. elétrico" + numberText(v.Energy / 10.0) + " Amperes";
-  p.Label6.Caption = "---------------------- Reservas de ar";
+  p.Label6.Caption = VELORIM_TR("---------------------- Reservas de ar");
   writeTank(p.Label7, "Tanque 1 -", p.Line3);
   writeTank(p.Label8, "Tanque 2 -", p.Line4);
   writeTank(p.Label9, "Tanque 3 -", p.Line5);
@@ -60,18 +61,20 @@ void testSequence2Click(Cockpit& c) {
   Panel& p = c.panel;
   const CockpitVars& v = c.vars;
   beginTest(c);
-  p.Label3.Caption = "Seqüência de testes 2";
+  p.Label3.Caption = VELORIM_TR("Seqüência de testes 2");
   // A turbine failure (red) still counts as a working engine; only spent
   // propellant does not.
   p.Label4.Caption = p.SSPanel2.BackColor == colors::LampDestroyed
-                         ? "Motor principal não operacional"
-                         : "Motor principal : OK";
-  p.Label5.Caption = p.CMed1.Width < 15 ? "Motores de manobra :  -" : "Motores de manobra : OK";
+                         ? VELORIM_TR("Motor principal não operacional")
+                         : VELORIM_TR("Motor principal : OK");
+  p.Label5.Caption = p.CMed1.Width < 15 ? VELORIM_TR("Motores de manobra :  -")
+                                        : VELORIM_TR("Motores de manobra : OK");
   p.Label6.Caption = v.StatusPropellant;
   p.Label7.Caption = v.StatusCooling;
   p.Label8.Caption = v.StatusTrajectory;
-  p.Label9.Caption = p.Line8.Visible && p.Line13.Visible ? "Equip. autom. de controle : OK"
-                                                         : "Erro nos acelerômetros posicionais";
+  p.Label9.Caption = p.Line8.Visible && p.Line13.Visible
+                         ? VELORIM_TR("Equip. autom. de controle : OK")
+                         : VELORIM_TR("Erro nos acelerômetros posicionais");
   p.Label10.Caption = v.StatusTelemetry;
   c.focusView();
 }
@@ -80,23 +83,24 @@ void testSequence3Click(Cockpit& c) {
   Panel& p = c.panel;
   const CockpitVars& v = c.vars;
   beginTest(c);
-  p.Label3.Caption = "Seqüência de testes 3";
+  p.Label3.Caption = VELORIM_TR("Seqüência de testes 3");
   p.Label4.Caption = v.StatusParachute;
   p.Label5.Caption = v.StatusEnvironment;
-  p.Label6.Caption = p.Command8.Enabled ? "Sistema de ejeção : OK" : "Travas de liberação alijadas";
+  p.Label6.Caption = p.Command8.Enabled ? VELORIM_TR("Sistema de ejeção : OK")
+                                        : VELORIM_TR("Travas de liberação alijadas");
   p.Label7.Caption = "";
-  p.Label8.Caption = "Monitores da atividade solar: OK ";
+  p.Label8.Caption = VELORIM_TR("Monitores da atividade solar: OK ");
   p.Label9.Caption = v.StatusRadioNav;
-  p.Label10.Caption = "Sistema secundário de máquinas: OK";
+  p.Label10.Caption = VELORIM_TR("Sistema secundário de máquinas: OK");
   c.focusView();
 }
 
 void integrateComputerClick(Cockpit& c) {
   Panel& p = c.panel;
   constexpr std::string_view kIntegrated =
-      "Efetuada a integração dos circuitos bons do computador para navegação.";
+      VELORIM_TR("Efetuada a integração dos circuitos bons do computador para navegação.");
   if (!p.Command1.Enabled) {
-    postMessage(c, "Não há circuitos bons para fazer integração");
+    postMessage(c, VELORIM_TR("Não há circuitos bons para fazer integração"));
     p.Command14.Enabled = false;
     return;
   }

@@ -6,6 +6,7 @@
 #include "numeric/checked.h"
 #include "numeric/number_text.h"
 #include "numeric/rounding.h"
+#include "numeric/translatable.h"
 #include "switches/power.h"
 #include "systems/messages.h"
 
@@ -38,7 +39,7 @@ void chargeDeflector(Cockpit& c) {
     // Back to 0 before the message: the message may end the game through the
     // log limit, and a count left at 15 would pass 15 in the next game.
     v.DeflectorCharge = 0;
-    postMessage(c, "Defletor carregado e em prontidão.");
+    postMessage(c, VELORIM_TR("Defletor carregado e em prontidão."));
   }
 }
 
@@ -72,7 +73,7 @@ void clockTick(Cockpit& c) {
 
   // The air checks read the tank levels before this tick draws from them.
   if (!v.OxygenWarned && p.Line5.Y1 > 1200) {
-    postMessage(c, "O oxigênio está no fim !");
+    postMessage(c, VELORIM_TR("O oxigênio está no fim !"));
     raiseAlert(c);
     v.OxygenWarned = true;
   }
@@ -80,7 +81,7 @@ void clockTick(Cockpit& c) {
     if (!v.SuitActive && p.TrajAr.Width > 15) {
       pressureSuitClick(c);  // switches the suit on with its own message
       p.SSPanel6.BackColor = colors::Red;
-      postMessage(c, "Fim do ar da cabine - passando para traje pressurizado.");
+      postMessage(c, VELORIM_TR("Fim do ar da cabine - passando para traje pressurizado."));
       raiseAlert(c);
       v.AirRate = 0;
       p.Command16.Enabled = false;  // no way back to the empty cabin

@@ -3,6 +3,7 @@
 #include "model/cockpit.h"
 #include "model/endings.h"
 #include "numeric/checked.h"
+#include "numeric/translatable.h"
 #include "sound/sounds.h"
 #include "systems/messages.h"
 
@@ -17,10 +18,11 @@ void hullBreach(Cockpit& c) {
   // An AirRate of 0 means the cabin air is no longer drawn; a leak cannot change that.
   if (v.AirRate != 0) v.AirRate = 50;
   raiseAlert(c);
-  postMessage(c,
-              "Rompimento do casco por colisão com micrometeorito. Perda de pressão na cabine !");
+  postMessage(
+      c, VELORIM_TR(
+             "Rompimento do casco por colisão com micrometeorito. Perda de pressão na cabine !"));
   p.Command12.Enabled = true;
-  v.StatusEnvironment = "Controle ambiental destruído.";
+  v.StatusEnvironment = VELORIM_TR("Controle ambiental destruído.");
 
   // The breach count lives in the controls: the crosshair goes first, then battery A.
   if (p.Line21.Visible) {
@@ -29,7 +31,7 @@ void hullBreach(Cockpit& c) {
   } else if (p.Label24.BackColor == colors::LampOk) {
     p.Label24.BackColor = colors::LampDamaged;
     storeInt16(v.Energy, v.Energy - 500.0);
-    postMessage(c, "Perda de suprimento pela unidade de baterias \"A\" ");
+    postMessage(c, VELORIM_TR("Perda de suprimento pela unidade de baterias \"A\" "));
     raiseAlert(c);
   } else {
     c.messageBox(endings::kBreachExplosion);
@@ -39,7 +41,7 @@ void hullBreach(Cockpit& c) {
 
 void attitudeThrustersDestroyed(Cockpit& c) {
   c.playSound(sound::ThrustersDestroyed);  // whatever the sound boxes say
-  postMessage(c, "Sistema de propulsores de controle de atitude destruído.");
+  postMessage(c, VELORIM_TR("Sistema de propulsores de controle de atitude destruído."));
   c.panel.CMed1.setWidth(0);
   storeByte(c.vars.EnergyDrain, c.vars.EnergyDrain + 2.0);
 }

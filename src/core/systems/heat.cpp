@@ -4,6 +4,7 @@
 #include "model/cockpit.h"
 #include "model/endings.h"
 #include "numeric/checked.h"
+#include "numeric/translatable.h"
 #include "sound/sounds.h"
 #include "systems/damage.h"
 #include "systems/messages.h"
@@ -27,11 +28,11 @@ void heatEvent(Cockpit& c) {
   if (v.HeatEvents == 5) {
     if (p.SSPanel6.BackColor != colors::Red) p.SSPanel6.BackColor = colors::Yellow;
     p.Label27.BackColor = colors::LampDamaged;
-    v.StatusHydraulic = "Sist. hidráulico danificado.";
-    postMessage(c, "Sistema de exaustão térmica e dutos de ar avariados");
-    if (v.StatusEnvironment != "Controle ambiental destruído.")
-      v.StatusEnvironment = "Controle ambiental inoperante.";
-    v.StatusCooling = "Dano no Sist. de refrigeração";
+    v.StatusHydraulic = VELORIM_TR("Sist. hidráulico danificado.");
+    postMessage(c, VELORIM_TR("Sistema de exaustão térmica e dutos de ar avariados"));
+    if (v.StatusEnvironment != VELORIM_TR("Controle ambiental destruído."))
+      v.StatusEnvironment = VELORIM_TR("Controle ambiental inoperante.");
+    v.StatusCooling = VELORIM_TR("Dano no Sist. de refrigeração");
     // A breach's leak (50, or 25 through the compressor) is worse already.
     if (v.AirRate != 50 && v.AirRate != 25) v.AirRate = 10;
     p.Command12.Enabled = true;
@@ -41,20 +42,20 @@ void heatEvent(Cockpit& c) {
     p.Label1.BackColor = colors::Yellow;
     c.timers.Timer1.disable();
     p.SSRibbon1.Enabled = false;
-    postMessage(c, "Perda de sinal do radar.");
+    postMessage(c, VELORIM_TR("Perda de sinal do radar."));
     raiseAlert(c);
   } else if (v.HeatEvents == 21) {
     p.Label25.BackColor = colors::LampDamaged;
-    postMessage(c, "Algumas baterias da unidade B estão vazando.");
+    postMessage(c, VELORIM_TR("Algumas baterias da unidade B estão vazando."));
     storeByte(v.EnergyDrain, v.EnergyDrain + 5);
     subtractEnergy(c, 300);
     raiseAlert(c);
   } else if (v.HeatEvents == 28) {
-    v.StatusParachute = "Pára-quedas de pouso destruído.";
-    postMessage(c, "Sistemas de reingresso danificados pelo calor.");
+    v.StatusParachute = VELORIM_TR("Pára-quedas de pouso destruído.");
+    postMessage(c, VELORIM_TR("Sistemas de reingresso danificados pelo calor."));
   } else if (v.HeatEvents == 32) {
     p.Label28.BackColor = colors::LampDamaged;
-    postMessage(c, "Controles da blindagem térmica deixaram de responder.");
+    postMessage(c, VELORIM_TR("Controles da blindagem térmica deixaram de responder."));
     raiseAlert(c);
   } else if (v.HeatEvents == 50) {
     c.messageBox(endings::kHeatExplosion);
@@ -84,7 +85,7 @@ void randomEvent(Cockpit& c, int n) {
     case 31:
     case 32:
       c.playSound(sound::Telemetry);
-      postMessage(c, "Transmissão de telemetria completada.");
+      postMessage(c, VELORIM_TR("Transmissão de telemetria completada."));
       break;
     case 5:
     case 41:
@@ -96,7 +97,7 @@ void randomEvent(Cockpit& c, int n) {
       if (p.SSPanel2.BackColor == colors::LampIdle || p.SSPanel2.BackColor == colors::Yellow) {
         p.SSPanel2.BackColor = colors::Red;
         p.Command13.Enabled = false;
-        postMessage(c, "Pane na turbina de admissão do motor principal.");
+        postMessage(c, VELORIM_TR("Pane na turbina de admissão do motor principal."));
         v.ThrustStep = 10;  // a burn now speeds the pod up
         storeByte(v.ThrustCost, 15);
         p.Label32.BackColor = colors::Red;
@@ -106,31 +107,33 @@ void randomEvent(Cockpit& c, int n) {
     case 25:
     case 50:
       c.playSound(sound::TankBleed);
-      postMessage(c, "Sangrando tanques de pressurização para nivelar pressão.");
+      postMessage(c, VELORIM_TR("Sangrando tanques de pressurização para nivelar pressão."));
       subtractEnergy(c, 15);
       break;
     case 14:
-      postMessage(c, "Forte estática nas antenas de comunicação - tentando compensar.");
+      postMessage(c, VELORIM_TR("Forte estática nas antenas de comunicação - tentando compensar."));
       subtractEnergy(c, 10);
       break;
     case 15:
-      postMessage(c, "Falha de sistema - Erro na leitura de dados vitais.");
+      postMessage(c, VELORIM_TR("Falha de sistema - Erro na leitura de dados vitais."));
       break;
     case 73:
-      postMessage(c,
-                  "Super-aquecimento nos circuitos internos - sistema automático de correção "
-                  "ativado.");
+      postMessage(
+          c, VELORIM_TR("Super-aquecimento nos circuitos internos - sistema automático de correção "
+                        "ativado."));
       subtractEnergy(c, 50);
       raiseAlert(c);
       break;
     case 45:
       if (v.EarthLost != 3)
-        postMessage(c, "Registrada transmissão de telemetria - Contato com a Terra perfeito.");
+        postMessage(
+            c, VELORIM_TR("Registrada transmissão de telemetria - Contato com a Terra perfeito."));
       else
-        postMessage(c, "Sensores de trajetória não conseguem obter registros precisos.");
+        postMessage(c,
+                    VELORIM_TR("Sensores de trajetória não conseguem obter registros precisos."));
       break;
     case 47:
-      postMessage(c, "Seqüência de autoteste completa - iniciando nova checagem.");
+      postMessage(c, VELORIM_TR("Seqüência de autoteste completa - iniciando nova checagem."));
       break;
     case 52:
     case 53:
@@ -147,7 +150,7 @@ void randomEvent(Cockpit& c, int n) {
       if (v.SolarLevel > 100) v.SolarLevel = 100;
       break;
     case 80:
-      postMessage(c, "Turbina de geração de energia danificada!");
+      postMessage(c, VELORIM_TR("Turbina de geração de energia danificada!"));
       p.Command17.Enabled = false;
       break;
     default:

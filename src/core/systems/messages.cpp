@@ -3,13 +3,14 @@
 #include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "model/endings.h"
+#include "numeric/translatable.h"
 #include "sound/sounds.h"
 
 namespace velorim {
 
 namespace {
 
-constexpr std::string_view kCollisionAlert = "Alerta de colisão !";
+constexpr TextConstant kCollisionAlert = VELORIM_TR("Alerta de colisão !");
 constexpr std::string_view kCollisionEntry = "* Alerta de colisão";
 
 size_t characters(std::string_view utf8) {

@@ -5,6 +5,7 @@
 #include "dispatch/handlers.h"
 #include "model/cockpit.h"
 #include "numeric/checked.h"
+#include "numeric/translatable.h"
 #include "systems/damage.h"
 #include "systems/messages.h"
 
@@ -22,7 +23,7 @@ constexpr double kIdle = 5;
 constexpr double kOnCourse = 5;  // CollisionCourse
 constexpr double kClear = 2;
 
-constexpr std::string_view kCollisionAlert = "Alerta de colisão !";
+constexpr TextConstant kCollisionAlert = VELORIM_TR("Alerta de colisão !");
 
 void sweep(Cockpit& c) {
   Control& line = c.panel.Line1;
