@@ -2,8 +2,8 @@
 # A short fuzzing run for the test command: builds the fuzz targets with
 # clang in build/fuzz and runs each for a share of VELORIM_FUZZ_SECONDS
 # (default 60; the recording's loader a sixth more), starting from the
-# corpora kept in fuzz/corpus (new inputs go to build/fuzz/corpus). Fails on the first crash or broken invariant; skips
-# when clang is not installed. Before fuzzing it checks the replay recipe:
+# corpora kept in fuzz/corpus (new inputs go to build/fuzz/corpus). Fails on the first crash or broken invariant, and
+# when clang is not installed (scripts/setup.sh installs it). Before fuzzing it checks the replay recipe:
 # the scenario VELORIM_FUZZ_SCRIPT=1 prints for a core input comes out once
 # and runs in velorim-sim.
 set -euo pipefail
@@ -13,8 +13,8 @@ seconds="${1:-${VELORIM_FUZZ_SECONDS:-60}}"
 build=build/fuzz
 
 if ! command -v clang++ >/dev/null 2>&1; then
-  echo "fuzz: clang++ not found, skipping the fuzz run (install clang to enable it)"
-  exit 0
+  echo "fuzz: clang++ not found: the fuzz run needs clang (Debian packages clang and libclang-rt-14-dev)" >&2
+  exit 1
 fi
 
 cmake -S fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
