@@ -16,9 +16,9 @@ namespace {
 
 constexpr int64_t kMinute = 60 * 1000;
 constexpr int kMinutes = 60;
-constexpr double kRssGrowth = 0.03;     // "a few percent"
-constexpr long kHeapSlack = 64 * 1024;  // the log's text reaching its longest
-constexpr size_t kViewPoints = 101;     // one frame: every star once
+constexpr double kRssGrowth = 0.03;                      // "a few percent"
+[[maybe_unused]] constexpr long kHeapSlack = 64 * 1024;  // the log's text reaching its longest
+constexpr size_t kViewPoints = 101;                      // one frame: every star once
 // The radar plots meteors only on its scope: 70 x 120 pixels at most.
 constexpr size_t kScopePixels = 70 * 120;
 

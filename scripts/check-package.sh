@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# The Debian package, checked as a distribution would: builds the release preset
-# (-O3, warnings as errors) with Debian's own build flags, makes the package with
-# CPack, runs lintian on it (any error or warning fails), then unpacks it into a
-# temporary folder and runs the programs from there: velorim --version without a
-# display, the command lines, every scenario through the packaged velorim-sim, the
-# manual pages through man and the AppStream data through appstreamcli.
+# The Debian package, checked as a distribution would: makes the package with CPack
+# from the default preset's build (-O3, Debian's own build flags with hardening,
+# warnings as errors: the build the tests ran), runs lintian on it (any error or
+# warning fails), then unpacks it into a temporary folder and runs the programs from
+# there: velorim --version without a display, the command lines, every scenario
+# through the packaged velorim-sim, the manual pages through man and the AppStream
+# data through appstreamcli. Builds what is not built yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${VELORIM_PACKAGE_JOBS:-$(nproc)}"
 
-# What dpkg-buildpackage would pass, hardening included.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
-ldflags="$(dpkg-buildflags --get LDFLAGS)"
-cmake --preset release -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build --preset release -j"$jobs"
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$jobs"
+build=build/default
+# What dpkg-buildpackage would pass, hardening included, or the package is not the
+# one a distribution would build.
+grep -qE '^VELORIM_DEBIAN_BUILDFLAGS:[A-Z]+=ON$' "$build/CMakeCache.txt" || {
+  echo "package: $build is not built with Debian's build flags (VELORIM_DEBIAN_BUILDFLAGS)" >&2
+  exit 1
+}
 
-build=build/release
 rm -f "$build"/velorim_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb="$(ls "$build"/velorim_*.deb)"

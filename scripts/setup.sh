@@ -30,6 +30,8 @@ PACKAGES=(
   valgrind
   # fuzzing and the sanitizer runtime
   clang libclang-rt-14-dev
+  # ./check: the C++ sources as the repository's .clang-format lays them out
+  clang-format-14
 )
 
 missing=()
