@@ -146,8 +146,7 @@ void GameMessageBox::fit() {
   // The same size again is no request to the window system: made while the window
   // manager takes the box in, it would carry a place the box has already left.
   const QSize fitted(width, std::min(height, room));
-  if (fitted != size() || minimumSize() != fitted || maximumSize() != fitted)
-    setFixedSize(fitted);
+  if (fitted != size() || minimumSize() != fitted || maximumSize() != fitted) setFixedSize(fitted);
   QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
   place();
   fitting_ = false;
