@@ -46,13 +46,20 @@ class Program final : private WindowFlow {
   template <typename F>
   bool runAsHandler(F&& f) {
     if (busy_ || !running) return false;
-    busy_ = true;
-    try {
-      f();
-    } catch (const GameEnded&) {
-      closeCockpit();
+    {
+      // Cleared however the handler leaves: an exception other than the game's end
+      // passes on to the caller, and the dispatcher takes the next input.
+      struct Idle {
+        bool& busy;
+        ~Idle() { busy = false; }
+      } idle{busy_};
+      busy_ = true;
+      try {
+        f();
+      } catch (const GameEnded&) {
+        closeCockpit();
+      }
     }
-    busy_ = false;
     if (observer_) observer_->settled();
     return true;
   }
