@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
@@ -13,66 +11,11 @@
 
 #include "debrief_window.h"
 #include "flight_log.h"
+#include "footer_link.h"
 #include "form_window.h"
 #include "shell.h"
 
 namespace velorim::game {
-
-namespace {
-
-// "Diário de bordo (F2)" in the footer's small print, a link's blue, underlined
-// while the mouse is over it.
-class DebriefLink : public QWidget {
- public:
-  DebriefLink(QWidget* parent, double scale, std::function<void()> onClick)
-      : QWidget(parent), scale_(scale), onClick_(std::move(onClick)) {
-    setObjectName(QStringLiteral("debriefLink"));
-    setCursor(Qt::PointingHandCursor);
-    setToolTip(gameText("velorim::game", "Seus voos, com gráficos (F2)"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::NoFocus);
-    const double px = scale / 15.0;  // twips to pixels
-    setGeometry(QRect(static_cast<int>(std::floor(DebriefAccess::kLinkLeft * px)),
-                      static_cast<int>(std::floor(DebriefAccess::kLinkTop * px)),
-                      static_cast<int>(std::ceil(DebriefAccess::kLinkWidth * px)),
-                      static_cast<int>(std::ceil(DebriefAccess::kLinkHeight * px))));
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    // The credits' size on the same footer, a little larger for a link.
-    f.setPixelSize(std::max(7, static_cast<int>(std::lround(115 * scale_ / 15.0))));
-    f.setUnderline(hover_);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    p.setFont(f);
-    p.setPen(hover_ ? QColor(200, 225, 255) : QColor(140, 175, 225));
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-               gameText("velorim::game", "Diário de bordo (F2)"));
-  }
-  void enterEvent(QEnterEvent*) override {
-    hover_ = true;
-    update();
-  }
-  void leaveEvent(QEvent*) override {
-    hover_ = false;
-    update();
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) onClick_();
-  }
-  // Presses stop here: the start screen behind takes no click from the link.
-  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-
- private:
-  double scale_;
-  std::function<void()> onClick_;
-  bool hover_ = false;
-};
-
-}  // namespace
 
 DebriefAccess::DebriefAccess(GameShell& shell, FlightLog& log) : shell_(shell), log_(log) {
   connect(&shell, &GameShell::windowOpened, this, [this](Window w, QWidget* window) {
@@ -96,10 +39,10 @@ DebriefWindow* DebriefAccess::window() const {
 }
 
 void DebriefAccess::addLink(QWidget* startScreen) {
-  if (startScreen->findChild<QWidget*>(QStringLiteral("debriefLink"))) return;
-  auto* link = new DebriefLink(startScreen, shell_.scale().factor, [this] { open(); });
-  link->raise();
-  link->show();
+  addFooterLink(startScreen, shell_.scale().factor,
+                QRectF(kLinkLeft, kLinkTop, kLinkWidth, kLinkHeight), QStringLiteral("debriefLink"),
+                gameText("velorim::game", "Diário de bordo (F2)"),
+                gameText("velorim::game", "Seus voos, com gráficos (F2)"), [this] { open(); });
 }
 
 double debriefScale(double game, const QRect& area) {
@@ -113,10 +56,7 @@ void DebriefAccess::open() {
   if (!window_) {
     const QRect area = shell_.screenArea();
     window_ = new DebriefWindow(log_, debriefScale(shell_.scale().factor, area));
-    // Centred on the desktop, wholly on it.
-    QRect frame(QPoint(), window_->size());
-    frame.moveCenter(area.center());
-    window_->move(keptOnDesktop(area, frame.topLeft(), frame.size()));
+    centreOnDesktop(*window_, area);
     connect(window_, &DebriefWindow::replayRequested, this, [](const QString& file) {
       QProcess::startDetached(QCoreApplication::applicationFilePath(),
                               {QStringLiteral("--replay"), file});

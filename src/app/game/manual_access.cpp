@@ -2,73 +2,15 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <functional>
 
+#include "footer_link.h"
 #include "form_window.h"
 #include "manual_window.h"
 #include "shell.h"
 #include "toolkit_language.h"
 
 namespace velorim::game {
-
-namespace {
-
-// "Manual de voo (F1)" in the footer's small print, in the look of the
-// debrief's link beside it.
-class ManualLink : public QWidget {
- public:
-  ManualLink(QWidget* parent, double scale, std::function<void()> onClick)
-      : QWidget(parent), scale_(scale), onClick_(std::move(onClick)) {
-    setObjectName(QStringLiteral("manualLink"));
-    setCursor(Qt::PointingHandCursor);
-    setToolTip(ManualAccess::tr("Como jogar, página por página (F1)"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFocusPolicy(Qt::NoFocus);
-    const double px = scale / 15.0;  // twips to pixels
-    setGeometry(QRect(static_cast<int>(std::floor(ManualAccess::kLinkLeft * px)),
-                      static_cast<int>(std::floor(ManualAccess::kLinkTop * px)),
-                      static_cast<int>(std::ceil(ManualAccess::kLinkWidth * px)),
-                      static_cast<int>(std::ceil(ManualAccess::kLinkHeight * px))));
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QFont f(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(std::max(7, static_cast<int>(std::lround(115 * scale_ / 15.0))));
-    f.setUnderline(hover_);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    p.setFont(f);
-    p.setPen(hover_ ? QColor(200, 225, 255) : QColor(140, 175, 225));
-    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, ManualAccess::tr("Manual de voo (F1)"));
-  }
-  void enterEvent(QEnterEvent*) override {
-    hover_ = true;
-    update();
-  }
-  void leaveEvent(QEvent*) override {
-    hover_ = false;
-    update();
-  }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) onClick_();
-  }
-  // Presses stop here: the start screen behind takes no click from the link.
-  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
-
- private:
-  double scale_;
-  std::function<void()> onClick_;
-  bool hover_ = false;
-};
-
-}  // namespace
 
 ManualAccess::ManualAccess(GameShell& shell) : shell_(shell) {
   connect(&shell, &GameShell::windowOpened, this, [this](Window w, QWidget* window) {
@@ -89,10 +31,10 @@ ManualWindow* ManualAccess::window() const {
 }
 
 void ManualAccess::addLink(QWidget* startScreen) {
-  if (startScreen->findChild<QWidget*>(QStringLiteral("manualLink"))) return;
-  auto* link = new ManualLink(startScreen, shell_.scale().factor, [this] { open(); });
-  link->raise();
-  link->show();
+  addFooterLink(startScreen, shell_.scale().factor,
+                QRectF(kLinkLeft, kLinkTop, kLinkWidth, kLinkHeight), QStringLiteral("manualLink"),
+                tr("Manual de voo (F1)"), tr("Como jogar, página por página (F1)"),
+                [this] { open(); });
 }
 
 void ManualAccess::open(bool pauseGame) {
@@ -102,12 +44,8 @@ void ManualAccess::open(bool pauseGame) {
     const QRect area = shell_.screenArea();
     window_ = new ManualWindow(gameLanguage(), manualScale(shell_.scale().factor, area),
                                shell_.scale().factor);
-    // Centred on the desktop, wholly on it.
-    QSize size = window_->size().boundedTo(area.size() * 0.95);
-    window_->resize(size);
-    QRect frame(QPoint(), size);
-    frame.moveCenter(area.center());
-    window_->move(keptOnDesktop(area, frame.topLeft(), frame.size()));
+    window_->resize(window_->size().boundedTo(area.size() * 0.95));
+    centreOnDesktop(*window_, area);
     connect(window_, &ManualWindow::closed, this, &ManualAccess::closed);
   }
   window_->show();

@@ -42,6 +42,12 @@ QPoint keptOnDesktop(const QRect& desktop, QPoint at, const QSize& outer) {
   return at;
 }
 
+void centreOnDesktop(QWidget& window, const QRect& desktop) {
+  QRect frame(QPoint(), window.size());
+  frame.moveCenter(desktop.center());
+  window.move(keptOnDesktop(desktop, frame.topLeft(), frame.size()));
+}
+
 void installFontSubstitutions() {
   // Liberation Sans has Arial's metrics, so the captions keep the widths they
   // were laid out for; Verdana's wide face is closest to DejaVu Sans.

@@ -7,6 +7,8 @@
 
 #include "panel/control.h"
 
+class QWidget;
+
 namespace velorim::game {
 
 struct Scale {
@@ -32,6 +34,9 @@ double pickScale(const QSize& available, const QSizeF& twips, const QSize& frame
 // that it lies wholly on `desktop`, moved as little as that takes; at the
 // desktop's top left when it is larger.
 QPoint keptOnDesktop(const QRect& desktop, QPoint at, const QSize& outer);
+// Moves a window of the game's own (not a designed one) to the middle of the
+// desktop area, wholly on it.
+void centreOnDesktop(QWidget& window, const QRect& desktop);
 
 // Maps the faces the game names to installed free fonts.
 void installFontSubstitutions();
