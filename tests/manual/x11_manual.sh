@@ -11,51 +11,9 @@
 #   x11_manual.sh PATH/TO/velorim
 set -u
 game=${1:?usage: x11_manual.sh PATH/TO/velorim}
-wait_s=30 # the longest a window may take to appear on a loaded machine
-
-for tool in Xvfb xdotool xwininfo import compare openbox; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    echo "FAIL: $tool is missing (scripts/setup.sh installs it)"
-    exit 1
-  }
-done
-
-dir=$(mktemp -d "${TMPDIR:-/tmp}/velorim-manual.XXXXXX") || exit 1
-chmod 0700 "$dir"
-mkdir -m 0700 "$dir/run" "$dir/home"
-xvfb_pid=
-wm_pid=
-game_pid=
-. "$(dirname "$0")/../support/processes.sh"
-cleanup() {
-  stop_pid "$game_pid"
-  stop_pid "$wm_pid"
-  stop_pid "$xvfb_pid"
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
-
-export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config
-unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR \
-  QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "FAIL ($mode): $*"
-  [ -f "$dir/game.log" ] && sed 's/^/  game: /' "$dir/game.log"
-  exit 1
-}
-
-start_x() {
-  rm -f "$dir/xvfb.display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$dir/xvfb.display" >"$dir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  xvfb_ready() { [ -s "$dir/xvfb.display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-  until_ok "$wait_s" xvfb_ready
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-  export DISPLAY=:$(tr -dc 0-9 <"$dir/xvfb.display")
-}
+check_name=manual.x11
+. "$(dirname "$0")/../support/xserver.sh"
+need xwininfo compare
 
 # Both criteria: xdotool's search takes either by default.
 named() { xdotool search --all --onlyvisible --pid "$game_pid" --name "^$1\$" 2>/dev/null | head -1; }
@@ -89,12 +47,9 @@ same() { [ "$(compare -metric AE "$dir/$1.png" "$dir/$2.png" null: 2>&1)" = "0" 
 
 run() {
   mode=$1
+  check_name=manual.x11.$mode
   start_x 1366x768
-  if [ "$mode" = openbox ]; then
-    openbox >"$dir/wm.log" 2>&1 &
-    wm_pid=$!
-    sleep 1
-  fi
+  start_wm "$([ "$mode" = openbox ] && echo openbox || echo none)"
   "$game" >"$dir/game.log" 2>&1 &
   game_pid=$!
   until_ok "$wait_s" eval '[ -n "$(named Velorim)" ]' || fail "no start screen"

@@ -15,50 +15,15 @@
 set -u
 game=${1:?usage: flight_log_desktop.sh VELORIM FLIGHT-SAVER}
 saver=${2:?usage: flight_log_desktop.sh VELORIM FLIGHT-SAVER}
-wait_s=30
 # The game's peak resident memory with the debrief open on the heaviest flight.
 peak_limit_kb=$((400 * 1024))
 
-for tool in Xvfb xdotool xwininfo openbox unshare; do
-  command -v "$tool" >/dev/null 2>&1 || {
-    echo "FAIL: $tool is missing (scripts/setup.sh installs it)"
-    exit 1
-  }
-done
-
-dir=$(mktemp -d "${TMPDIR:-/tmp}/velorim-log-desktop.XXXXXX") || exit 1
-chmod 0700 "$dir"
-mkdir -m 0700 "$dir/run" "$dir/home" "$dir/disk"
-xvfb_pid= wm_pid= game_pid=
-. "$(dirname "$0")/../support/processes.sh"
-cleanup() {
-  stop_pid "$game_pid"
-  stop_pid "$wm_pid"
-  stop_pid "$xvfb_pid"
-  rm -rf "$dir"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
-
-export HOME=$dir/home XDG_RUNTIME_DIR=$dir/run XDG_CONFIG_HOME=$dir/home/.config
-unset WAYLAND_DISPLAY WAYLAND_SOCKET XDG_SESSION_TYPE QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR \
-  QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI XDG_DATA_HOME
-export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$dir/game.log" ] && sed 's/^/  game: /' "$dir/game.log"
-  exit 1
-}
-
-start_x() {
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$dir/xvfb.display" >"$dir/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  xvfb_ready() { [ -s "$dir/xvfb.display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-  until_ok "$wait_s" xvfb_ready
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-  export DISPLAY=:$(tr -dc 0-9 <"$dir/xvfb.display")
-}
+check_name=record.desktop.flight_log
+. "$(dirname "$0")/../support/xserver.sh"
+need xwininfo openbox unshare
+mkdir -m 0700 "$dir/disk"
+# The game's data folder is given to each run below.
+unset XDG_DATA_HOME
 
 shot() {
   [ -n "${VELORIM_SHOTS:-}" ] || return 0
@@ -157,7 +122,7 @@ peak() {
   [ "$kb" -lt "$peak_limit_kb" ] || fail "$1: the game's peak is $kb KiB"
 }
 
-start_x
+start_x 1366x768
 # The game on a small disk of its own, filled up before it starts.
 start unshare -rm sh -c 'mount -t tmpfs -o size=256k tmpfs "$0" &&
   QT_QPA_PLATFORM=offscreen "$1" "$0/velorim/voos" fill >/dev/null && shift &&
