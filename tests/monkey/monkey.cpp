@@ -177,6 +177,7 @@ class Monkey {
   // --- After each action -----------------------------------------------------
   void settle();
   void note(const std::string& what);
+  void landAnimatedClick();
   bool afterAction();
   bool checkMirror();
   bool checkLog();
@@ -196,6 +197,8 @@ class Monkey {
   bool realTime_ = false;
   // The last action was the window manager's or a resting pointer: the game must live on.
   bool mustLive_ = false;
+  // An animateClick() of an earlier action, released on a timer that has not yet run.
+  bool animatedClickPending_ = false;
   bool failed_ = false;
   std::string action_;
   // Widgets alive with no shell, and with only the start screen open.
@@ -280,6 +283,16 @@ void Monkey::note(const std::string& what) {
   setContext("seed " + std::to_string(seed_) + ", action " + std::to_string(stats_.actions) + ": " +
              what);
   if (verbose_) std::printf("%6d %s\n", stats_.actions, what.c_str());
+}
+
+// An animated click's release lands before an action that must not end the game, so
+// that what the click does ("Sai do jogo" ends the program) is not laid at that
+// action's door.
+void Monkey::landAnimatedClick() {
+  if (!animatedClickPending_) return;
+  animatedClickPending_ = false;
+  mustLive_ = false;
+  QTest::qWait(150);  // animateClick() releases after 100 ms
 }
 
 void Monkey::step() {
@@ -465,10 +478,12 @@ void Monkey::pressButton() {
   note("click() on " + b->objectName().toStdString() + (b->isVisible() ? "" : " (hidden)") +
        (b->isEnabled() ? "" : " (disabled)"));
   ++stats_.syntheticClicks;
-  if (chance(0.8))
+  if (chance(0.8)) {
     b->click();
-  else
+  } else {
     b->animateClick();  // released on a timer, maybe after the window is gone
+    animatedClickPending_ = true;
+  }
 }
 
 void Monkey::wheel() {
@@ -595,6 +610,7 @@ void Monkey::advance() {
 }
 
 void Monkey::windowOp() {
+  landAnimatedClick();
   const std::vector<Window> open = openWindows();
   if (open.empty()) return;
   const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
@@ -640,6 +656,7 @@ void Monkey::windowOp() {
 // The real pointer rests on a control, for long enough that its tooltip shows
 // (on a control that has one), or anywhere on a window.
 void Monkey::rest() {
+  landAnimatedClick();
   const std::vector<Window> open = openWindows();
   if (open.empty()) return;
   const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
