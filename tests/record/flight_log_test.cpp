@@ -519,14 +519,21 @@ class CaughtStderr {
   int saved_ = -1, fd_ = -1;
 };
 
+// A flight log folder that cannot be made: a plain file stands where its parent
+// should be. Empty when the file cannot be made.
+QString unmakeableFolder(const QTemporaryDir& dir) {
+  QFile blocker(dir.path() + "/not-a-folder");
+  if (!blocker.open(QIODevice::WriteOnly)) return {};
+  return dir.path() + "/not-a-folder/voos";
+}
+
 TEST(FlightLog, AFolderThatCannotBeWrittenGivesOneLineAGameAndTheGamePlaysOn) {
   QTemporaryDir dir;
-  QFile blocker(dir.path() + "/not-a-folder");
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  const QString folder = unmakeableFolder(dir);
+  ASSERT_FALSE(folder.isEmpty());
   CaughtStderr err;
   {
-    RecordedShell game(5, dir.path() + "/not-a-folder/voos");
+    RecordedShell game(5, folder);
     const Plan& finalizar = plans().front();
     game.play(finalizar);
     ASSERT_TRUE(game.shell().program().form3);  // back at the start screen
@@ -555,11 +562,10 @@ std::vector<QMessageBox*> shownBoxes() {
 // start screen that does not hold the game up, and only once the game is idle.
 TEST(FlightLog, AGameThatCannotBeKeptIsToldToThePlayerOnceTheGameIsIdle) {
   QTemporaryDir dir;
-  QFile blocker(dir.path() + "/not-a-folder");
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  const QString folder = unmakeableFolder(dir);
+  ASSERT_FALSE(folder.isEmpty());
   CaughtStderr err;
-  RecordedShell game(5, dir.path() + "/not-a-folder/voos");
+  RecordedShell game(5, folder);
   QStringList reasons;
   size_t boxesInside = 0;
   QObject::connect(&game.recording(), &game::GameRecording::saveFailed, [&](const QString& reason) {
