@@ -2,7 +2,7 @@
 // in flight with the radar and the star field running.
 #include <benchmark/benchmark.h>
 
-#include "flight.h"
+#include "support/flight.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "debrief.h"
-#include "flight.h"
-#include "format.h"
-#include "recorder.h"
-#include "replay.h"
+#include "record/debrief.h"
+#include "record/format.h"
+#include "record/recorder.h"
+#include "record/replay.h"
+#include "support/flight.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "flight.h"
-#include "memory.h"
+#include "support/flight.h"
+#include "support/memory.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "screens/program.h"
+#include "core/screens/program.h"
 
 namespace velorim::fuzz {
 

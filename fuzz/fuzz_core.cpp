@@ -15,9 +15,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/model/recording_platform.h"
+#include "core/screens/program.h"
 #include "event_codec.h"
-#include "model/recording_platform.h"
-#include "screens/program.h"
 
 namespace velorim::fuzz {
 

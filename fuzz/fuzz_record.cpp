@@ -18,8 +18,8 @@
 #include <string_view>
 #include <variant>
 
-#include "debrief.h"
-#include "format.h"
+#include "record/debrief.h"
+#include "record/format.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "command.h"
-#include "runner.h"
+#include "sim/command.h"
+#include "sim/runner.h"
 
 namespace {
 

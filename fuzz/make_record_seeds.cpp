@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "crafted.h"
-#include "format.h"
-#include "recorded_game.h"
+#include "record/format.h"
+#include "unit/record/crafted.h"
+#include "unit/record/recorded_game.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "command.h"
 #include "event_codec.h"
-#include "script_source.h"
+#include "sim/command.h"
+#include "sim/script_source.h"
 
 namespace {
 

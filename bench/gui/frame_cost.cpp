@@ -21,12 +21,12 @@
 #include <cstring>
 #include <string>
 
-#include "flight.h"
-#include "game_config.h"
-#include "headless.h"
+#include "app/game/game_config.h"
+#include "app/game/shell.h"
 #include "reference_frame.h"
-#include "shell.h"
-#include "shell_flight.h"
+#include "support/flight.h"
+#include "support/headless.h"
+#include "support/shell_flight.h"
 
 namespace {
 

@@ -42,12 +42,12 @@
 #include <string>
 #include <vector>
 
-#include "flight.h"
-#include "form_window.h"
-#include "headless.h"
+#include "app/game/form_window.h"
+#include "app/game/shell.h"
 #include "reference_frame.h"
-#include "shell.h"
-#include "shell_flight.h"
+#include "support/flight.h"
+#include "support/headless.h"
+#include "support/shell_flight.h"
 
 extern char** environ;
 

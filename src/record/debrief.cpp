@@ -1,13 +1,13 @@
-#include "debrief.h"
+#include "record/debrief.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "panel/panel.h"
-#include "replay.h"
-#include "screens/program.h"
-#include "sound/sounds.h"
+#include "core/panel/panel.h"
+#include "core/screens/program.h"
+#include "core/sound/sounds.h"
+#include "record/replay.h"
 
 namespace velorim::record {
 

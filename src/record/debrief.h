@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "recording.h"
+#include "record/recording.h"
 
 namespace velorim::record {
 

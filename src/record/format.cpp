@@ -1,4 +1,4 @@
-#include "format.h"
+#include "record/format.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "model/var_table.h"
+#include "core/model/var_table.h"
 
 namespace velorim::record {
 

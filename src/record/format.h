@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "recording.h"
+#include "record/recording.h"
 
 namespace velorim::record {
 

@@ -1,4 +1,4 @@
-#include "printable.h"
+#include "record/printable.h"
 
 #include <cstdint>
 #include <cstdio>

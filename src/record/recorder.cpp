@@ -1,11 +1,11 @@
-#include "recorder.h"
+#include "record/recorder.h"
 
 #include <chrono>
 
-#include "model/endings.h"
-#include "panel/control_props.h"
-#include "screens/program.h"
-#include "velorim_version.h"
+#include "core/model/endings.h"
+#include "core/panel/control_props.h"
+#include "core/screens/program.h"
+#include "core/velorim_version.h"
 
 namespace velorim::record {
 

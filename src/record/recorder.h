@@ -6,9 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "dispatch/input_observer.h"
-#include "model/platform.h"
-#include "recording.h"
+#include "core/dispatch/input_observer.h"
+#include "core/model/platform.h"
+#include "record/recording.h"
 
 namespace velorim {
 class Program;

@@ -1,9 +1,9 @@
-#include "recording.h"
+#include "record/recording.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "model/var_table.h"
+#include "core/model/var_table.h"
 
 namespace velorim::record {
 

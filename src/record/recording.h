@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dispatch/event.h"
-#include "model/platform.h"
-#include "model/program_config.h"
-#include "model/vars.h"
-#include "numeric/named_value.h"
+#include "core/dispatch/event.h"
+#include "core/model/platform.h"
+#include "core/model/program_config.h"
+#include "core/model/vars.h"
+#include "core/numeric/named_value.h"
 
 namespace velorim::record {
 

@@ -1,8 +1,8 @@
-#include "replay.h"
+#include "record/replay.h"
 
 #include <algorithm>
 
-#include "screens/program.h"
+#include "core/screens/program.h"
 
 namespace velorim::record {
 

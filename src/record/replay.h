@@ -12,9 +12,9 @@
 #include <optional>
 #include <string>
 
-#include "model/recording_platform.h"
-#include "recorder.h"
-#include "recording.h"
+#include "core/model/recording_platform.h"
+#include "record/recorder.h"
+#include "record/recording.h"
 
 namespace velorim {
 class Program;

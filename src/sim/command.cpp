@@ -1,10 +1,10 @@
-#include "command.h"
+#include "sim/command.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
-#include "message.h"
+#include "sim/message.h"
 
 namespace velorim::sim {
 

@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "model/timers.h"
-#include "panel/window_id.h"
-#include "value.h"
+#include "core/model/timers.h"
+#include "core/panel/window_id.h"
+#include "sim/value.h"
 
 namespace velorim::sim {
 

@@ -1,13 +1,13 @@
-#include "dump.h"
+#include "sim/dump.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "model/recording_platform.h"
-#include "model/var_table.h"
-#include "panel/control_props.h"
-#include "screens/program.h"
+#include "core/model/recording_platform.h"
+#include "core/model/var_table.h"
+#include "core/panel/control_props.h"
+#include "core/screens/program.h"
 
 namespace velorim::sim {
 

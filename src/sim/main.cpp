@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "dump.h"
-#include "format.h"
-#include "message.h"
-#include "replay.h"
-#include "runner.h"
-#include "script_source.h"
-#include "velorim_version.h"
+#include "core/velorim_version.h"
+#include "record/format.h"
+#include "record/replay.h"
+#include "sim/dump.h"
+#include "sim/message.h"
+#include "sim/runner.h"
+#include "sim/script_source.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "message.h"
+#include "sim/message.h"
 
 namespace velorim::sim {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "printable.h"
+#include "record/printable.h"
 
 namespace velorim::sim {
 

@@ -1,17 +1,17 @@
-#include "runner.h"
+#include "sim/runner.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ostream>
 
-#include "command.h"
-#include "dump.h"
-#include "message.h"
-#include "model/recording_platform.h"
-#include "screens/program.h"
-#include "script_source.h"
-#include "state.h"
+#include "core/model/recording_platform.h"
+#include "core/screens/program.h"
+#include "sim/command.h"
+#include "sim/dump.h"
+#include "sim/message.h"
+#include "sim/script_source.h"
+#include "sim/state.h"
 
 namespace velorim::sim {
 

@@ -1,4 +1,4 @@
-#include "script_source.h"
+#include "sim/script_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "value.h"
+#include "sim/value.h"
 
 namespace velorim::sim {
 

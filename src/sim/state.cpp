@@ -1,14 +1,14 @@
-#include "state.h"
+#include "sim/state.h"
 
 #include <array>
 
-#include "command.h"
-#include "message.h"
-#include "model/recording_platform.h"
-#include "model/var_table.h"
-#include "panel/control_props.h"
-#include "screens/program.h"
-#include "systems/messages.h"
+#include "core/model/recording_platform.h"
+#include "core/model/var_table.h"
+#include "core/panel/control_props.h"
+#include "core/screens/program.h"
+#include "core/systems/messages.h"
+#include "sim/command.h"
+#include "sim/message.h"
 
 namespace velorim::sim {
 

@@ -5,7 +5,7 @@
 // the platform recorded (boxes, sounds, focus, links, the screen).
 #include <string_view>
 
-#include "value.h"
+#include "sim/value.h"
 
 namespace velorim {
 class Program;

@@ -1,12 +1,12 @@
-#include "value.h"
+#include "sim/value.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
-#include "message.h"
-#include "panel/colors.h"
+#include "core/panel/colors.h"
+#include "sim/message.h"
 
 namespace velorim::sim {
 

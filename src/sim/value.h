@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "numeric/named_value.h"
+#include "core/numeric/named_value.h"
 
 namespace velorim::sim {
 

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "artwork.h"
+#include "app/art/artwork.h"
 
 namespace art = velorim::art;
 

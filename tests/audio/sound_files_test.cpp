@@ -1,7 +1,7 @@
 // The generated sound files (assets/sounds/soundgen.cpp): format, rate and length of Part
 // 6.2's table, the embedded copies, their shape (no clicks, audible over the whole length,
 // sensible loudness) and the generator's determinism.
-#include "audio/sound_player.h"
+#include "app/audio/sound_player.h"
 #include "sound_table.h"
 
 #include <gtest/gtest.h>

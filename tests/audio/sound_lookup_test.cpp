@@ -1,5 +1,5 @@
 // Looking the sounds up by name: the eleven names, without regard to case, nothing else.
-#include "audio/sound_player.h"
+#include "app/audio/sound_player.h"
 #include "sound_table.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SoundPlayer without a usable audio output, and with SDL's dummy output: construction never
 // fails, play() returns at once and never crashes, nothing is printed.
-#include "audio/sound_player.h"
+#include "app/audio/sound_player.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 //       Writes the samples that the player queues for sound NAME (for looking into a fault).
 //
 // soundcheck.sh runs both around a private PulseAudio server with a null sink.
-#include "audio/sound_convert.h"
-#include "audio/sound_player.h"
+#include "app/audio/sound_convert.h"
+#include "app/audio/sound_player.h"
 #include "sound_table.h"
 
 #include <SDL.h>

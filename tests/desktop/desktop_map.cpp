@@ -19,14 +19,14 @@
 #include <cstring>
 #include <string>
 
-#include "debrief_access.h"
-#include "flight_log.h"
-#include "form_window.h"
-#include "game_config.h"
-#include "headless.h"
-#include "screens/windows.h"
-#include "shell.h"
-#include "tooltips.h"
+#include "app/game/debrief_access.h"
+#include "app/game/flight_log.h"
+#include "app/game/form_window.h"
+#include "app/game/game_config.h"
+#include "app/game/shell.h"
+#include "app/game/tooltips.h"
+#include "core/screens/windows.h"
+#include "support/headless.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <sstream>
 #include <tuple>
 
-#include "artwork.h"
+#include "app/art/artwork.h"
+#include "app/art/paint_kit.h"
+#include "app/game/language.h"
+#include "app/game/scale.h"
+#include "core/screens/windows.h"
+#include "core/systems/messages.h"
 #include "gui_support.h"
-#include "language.h"
-#include "paint_kit.h"
-#include "scale.h"
-#include "screens/windows.h"
-#include "systems/messages.h"
 
 namespace velorim::game::testing {
 namespace {

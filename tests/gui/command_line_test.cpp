@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "language.h"
-#include "velorim_version.h"
+#include "app/game/command_line.h"
+#include "app/game/language.h"
+#include "core/velorim_version.h"
 
 namespace velorim::game {
 namespace {

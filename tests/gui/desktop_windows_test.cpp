@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "desktop_windows.h"
+#include "app/game/desktop_windows.h"
 #include "gui_support.h"
 
 namespace velorim::game::testing {

@@ -11,10 +11,10 @@
 
 #include <xcb/xcb.h>
 
+#include "app/game/quit_signals.h"
 #include "gui_support.h"
-#include "quit_signals.h"
-#include "recorder.h"
-#include "replay.h"
+#include "record/recorder.h"
+#include "record/replay.h"
 
 namespace velorim::game {
 void PrintTo(DestroyedWindow d, std::ostream* os) {

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "artwork.h"
-#include "game_config.h"
+#include "app/art/artwork.h"
+#include "app/game/game_config.h"
+#include "core/systems/messages.h"
 #include "gui_support.h"
-#include "systems/messages.h"
 
 namespace velorim::game::testing {
 namespace {

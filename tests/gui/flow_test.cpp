@@ -9,9 +9,9 @@
 #include <QTextCursor>
 #include <QUrl>
 
+#include "app/game/widgets.h"
+#include "core/systems/messages.h"
 #include "gui_support.h"
-#include "systems/messages.h"
-#include "widgets.h"
 
 namespace velorim::game::testing {
 namespace {

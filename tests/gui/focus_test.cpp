@@ -5,8 +5,8 @@
 #include <QRegion>
 #include <QTest>
 
+#include "app/game/widgets.h"
 #include "gui_support.h"
-#include "widgets.h"
 
 namespace velorim::game::testing {
 namespace {

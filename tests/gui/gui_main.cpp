@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "headless.h"
+#include "support/headless.h"
 
 int main(int argc, char** argv) {
   // "Reproduzir" starts the running program with --replay; in a test that program is this

@@ -11,9 +11,9 @@
 #include <memory>
 #include <string_view>
 
-#include "form_window.h"
-#include "headless.h"
-#include "shell.h"
+#include "app/game/form_window.h"
+#include "app/game/shell.h"
+#include "support/headless.h"
 
 namespace velorim::game::testing {
 

@@ -7,11 +7,11 @@
 #include <map>
 #include <string>
 
-#include "debrief.h"
+#include "app/game/language.h"
 #include "gui_support.h"
-#include "language.h"
-#include "recording.h"
-#include "replay_check.h"
+#include "record/debrief.h"
+#include "record/recording.h"
+#include "support/replay_check.h"
 
 namespace velorim::game {
 namespace {

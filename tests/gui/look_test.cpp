@@ -4,13 +4,13 @@
 #include <QPaintEvent>
 #include <QScreen>
 
+#include "app/game/look_table.h"
+#include "app/game/scale.h"
+#include "app/game/widgets.h"
+#include "app/game/windows.h"
+#include "core/screens/windows.h"
 #include "gui_support.h"
-#include "look_table.h"
-#include "scale.h"
-#include "screens/windows.h"
-#include "shell_flight.h"
-#include "widgets.h"
-#include "windows.h"
+#include "support/shell_flight.h"
 
 namespace velorim::game::testing {
 namespace {

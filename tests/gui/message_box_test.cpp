@@ -8,9 +8,9 @@
 #include <QLayout>
 #include <QTimer>
 
+#include "app/game/message_box.h"
+#include "core/systems/messages.h"
 #include "gui_support.h"
-#include "message_box.h"
-#include "systems/messages.h"
 
 namespace velorim::game::testing {
 namespace {

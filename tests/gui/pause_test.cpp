@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "dump.h"
+#include "app/game/pause_sign.h"
 #include "gui_support.h"
-#include "pause_sign.h"
+#include "sim/dump.h"
 
 namespace velorim::game::testing {
 namespace {

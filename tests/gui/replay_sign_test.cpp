@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <optional>
 
-#include "artwork.h"
+#include "app/art/artwork.h"
+#include "app/game/pause_sign.h"
+#include "app/game/replay_driver.h"
+#include "core/screens/windows.h"
 #include "gui_support.h"
-#include "pause_sign.h"
-#include "recorder.h"
-#include "replay.h"
-#include "replay_driver.h"
-#include "screens/windows.h"
+#include "record/recorder.h"
+#include "record/replay.h"
 
 namespace velorim::game::testing {
 namespace {

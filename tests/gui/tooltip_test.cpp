@@ -5,8 +5,8 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include "app/game/tooltips.h"
 #include "gui_support.h"
-#include "tooltips.h"
 
 namespace velorim::game::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <map>
 #include <sstream>
 
-#include "manual_content.h"
-#include "runner.h"
+#include "app/manual/manual_content.h"
+#include "sim/runner.h"
 
 namespace velorim::manual {
 namespace {

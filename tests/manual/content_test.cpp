@@ -3,8 +3,8 @@
 // itself, crisp at the scale asked for, with its marks on the picture.
 #include <gtest/gtest.h>
 
-#include "manual_content.h"
-#include "manual_pictures.h"
+#include "app/manual/manual_content.h"
+#include "app/manual/manual_pictures.h"
 
 namespace velorim::manual {
 namespace {

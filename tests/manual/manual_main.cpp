@@ -1,7 +1,7 @@
 // The manual's tests share one application on the offscreen platform.
 #include <gtest/gtest.h>
 
-#include "headless.h"
+#include "support/headless.h"
 
 int main(int argc, char** argv) {
   velorim::support::HeadlessApplication app(argc, argv);

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "headless.h"
-#include "language.h"
-#include "manual_window.h"
+#include "app/game/language.h"
+#include "app/game/manual_window.h"
+#include "support/headless.h"
 
 int main(int argc, char** argv) {
   velorim::support::HeadlessApplication app(argc, argv);

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <sstream>
 
-#include "runner.h"
-#include "screens/program.h"
+#include "core/screens/program.h"
+#include "sim/runner.h"
 
 namespace velorim::manual {
 namespace {

@@ -13,14 +13,14 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "debrief_access.h"
-#include "debrief_window.h"
-#include "flight_log.h"
-#include "form_window.h"
-#include "headless.h"
-#include "manual_access.h"
-#include "manual_window.h"
-#include "pause_sign.h"
+#include "app/game/debrief_access.h"
+#include "app/game/debrief_window.h"
+#include "app/game/flight_log.h"
+#include "app/game/form_window.h"
+#include "app/game/manual_access.h"
+#include "app/game/manual_window.h"
+#include "app/game/pause_sign.h"
+#include "support/headless.h"
 
 namespace velorim::game {
 namespace {

@@ -4,11 +4,11 @@
 #include <QAbstractButton>
 #include <memory>
 
-#include "form_window.h"
-#include "headless.h"
-#include "qt_guard.h"
-#include "replay_check.h"
-#include "shell.h"
+#include "app/game/form_window.h"
+#include "app/game/shell.h"
+#include "support/headless.h"
+#include "support/qt_guard.h"
+#include "support/replay_check.h"
 
 namespace velorim::monkey {
 namespace {

@@ -47,14 +47,14 @@
 #include <tuple>
 #include <vector>
 
-#include "form_window.h"
-#include "headless.h"
-#include "qt_guard.h"
-#include "quit_signals.h"
-#include "replay_check.h"
-#include "shell.h"
-#include "systems/messages.h"
-#include "widgets.h"
+#include "app/game/form_window.h"
+#include "app/game/quit_signals.h"
+#include "app/game/shell.h"
+#include "app/game/widgets.h"
+#include "core/systems/messages.h"
+#include "support/headless.h"
+#include "support/qt_guard.h"
+#include "support/replay_check.h"
 
 namespace velorim::monkey {
 namespace {

@@ -13,11 +13,11 @@
 #include <cstdio>
 #include <string>
 
-#include "headless.h"
-#include "memory.h"
-#include "qt_guard.h"
-#include "shell.h"
-#include "shell_flight.h"
+#include "app/game/shell.h"
+#include "support/headless.h"
+#include "support/memory.h"
+#include "support/qt_guard.h"
+#include "support/shell_flight.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "debrief_access.h"
-#include "debrief_window.h"
-#include "form_window.h"
-#include "headless.h"
-#include "language.h"
+#include "app/game/debrief_access.h"
+#include "app/game/debrief_window.h"
+#include "app/game/form_window.h"
+#include "app/game/language.h"
 #include "record_support.h"
+#include "support/headless.h"
 
 int main(int argc, char** argv) {
   velorim::support::HeadlessApplication app(argc, argv);

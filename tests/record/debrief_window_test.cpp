@@ -22,14 +22,14 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "debrief_access.h"
-#include "debrief_window.h"
-#include "form_window.h"
-#include "format.h"
-#include "headless.h"
+#include "app/game/debrief_access.h"
+#include "app/game/debrief_window.h"
+#include "app/game/form_window.h"
+#include "app/game/toolkit_language.h"
+#include "record/format.h"
 #include "record_support.h"
-#include "recorded_game.h"
-#include "toolkit_language.h"
+#include "support/headless.h"
+#include "unit/record/recorded_game.h"
 
 namespace velorim::record::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "form_window.h"
-#include "headless.h"
+#include "app/game/form_window.h"
 #include "record_support.h"
+#include "support/headless.h"
 
 namespace velorim::record::testing {
 namespace {

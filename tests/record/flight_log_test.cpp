@@ -25,13 +25,13 @@
 #include <cstdio>
 #include <set>
 
-#include "debrief_window.h"
-#include "flight_log.h"
-#include "form_window.h"
-#include "format.h"
-#include "headless.h"
+#include "app/game/debrief_window.h"
+#include "app/game/flight_log.h"
+#include "app/game/form_window.h"
+#include "record/format.h"
 #include "record_support.h"
-#include "recorded_game.h"
+#include "support/headless.h"
+#include "unit/record/recorded_game.h"
 
 namespace velorim::record::testing {
 namespace {

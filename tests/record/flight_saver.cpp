@@ -34,10 +34,10 @@
 #include <optional>
 #include <string>
 
-#include "crafted.h"
-#include "debrief_window.h"
-#include "flight_log.h"
-#include "recorded_game.h"
+#include "app/game/debrief_window.h"
+#include "app/game/flight_log.h"
+#include "unit/record/crafted.h"
+#include "unit/record/recorded_game.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "panel/window_id.h"
-#include "recording.h"
+#include "core/panel/window_id.h"
+#include "record/recording.h"
 
 namespace velorim::record::testing {
 

@@ -5,12 +5,12 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "dump.h"
-#include "form_window.h"
-#include "format.h"
-#include "headless.h"
-#include "recorded_game.h"
-#include "replay.h"
+#include "app/game/form_window.h"
+#include "record/format.h"
+#include "record/replay.h"
+#include "sim/dump.h"
+#include "support/headless.h"
+#include "unit/record/recorded_game.h"
 
 namespace velorim::record::testing {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "flight_log.h"
+#include "app/game/flight_log.h"
+#include "app/game/shell.h"
 #include "plans.h"
-#include "shell.h"
 
 namespace velorim::record::testing {
 

@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "dump.h"
-#include "form_window.h"
-#include "format.h"
-#include "headless.h"
+#include "app/game/form_window.h"
+#include "app/game/replay_driver.h"
+#include "record/format.h"
+#include "record/replay.h"
 #include "record_support.h"
-#include "replay.h"
-#include "replay_driver.h"
+#include "sim/dump.h"
+#include "support/headless.h"
 
 namespace velorim::record::testing {
 namespace {

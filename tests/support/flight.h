@@ -11,12 +11,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/cockpit.h"
-#include "model/platform.h"
-#include "numeric/random.h"
-#include "panel/colors.h"
-#include "panel/panel.h"
-#include "screens/program.h"
+#include "core/model/cockpit.h"
+#include "core/model/platform.h"
+#include "core/numeric/random.h"
+#include "core/panel/colors.h"
+#include "core/panel/panel.h"
+#include "core/screens/program.h"
 
 namespace velorim::support {
 

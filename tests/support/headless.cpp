@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "form_window.h"
-#include "game_config.h"
+#include "app/game/form_window.h"
+#include "app/game/game_config.h"
 #include "replay_check.h"
 
 namespace velorim::support {

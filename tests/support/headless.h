@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "shell.h"
+#include "app/game/shell.h"
 
 namespace velorim::support {
 

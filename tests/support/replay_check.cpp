@@ -10,12 +10,12 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "dump.h"
-#include "format.h"
-#include "model/recording_platform.h"
-#include "recorder.h"
-#include "replay.h"
-#include "shell.h"
+#include "app/game/shell.h"
+#include "core/model/recording_platform.h"
+#include "record/format.h"
+#include "record/recorder.h"
+#include "record/replay.h"
+#include "sim/dump.h"
 
 namespace velorim::support {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game/shell.h"
 #include "headless.h"
 #include "replay_check.h"
-#include "shell.h"
 
 namespace velorim::support {
 namespace {

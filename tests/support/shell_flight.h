@@ -4,8 +4,8 @@
 // switched on with its ribbon, and the Earth pushed out of the view so that
 // the dimensional anomaly seeds the star field. Between chunks of game time
 // the pod's supplies are topped up, as Flight (flight.h) does for the core.
+#include "app/game/shell.h"
 #include "flight.h"
-#include "shell.h"
 
 namespace velorim::support {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform_choice.h"
+#include "app/game/platform_choice.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
-#include "artwork.h"
-#include "paint_kit.h"
+#include "app/art/artwork.h"
+#include "app/art/paint_kit.h"
 
 namespace velorim::art {
 

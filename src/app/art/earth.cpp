@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "artwork.h"
-#include "globe.h"
+#include "app/art/artwork.h"
+#include "app/art/globe.h"
 
 namespace velorim::art {
 namespace {

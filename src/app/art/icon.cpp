@@ -8,9 +8,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "artwork.h"
-#include "globe.h"
-#include "pod.h"
+#include "app/art/artwork.h"
+#include "app/art/globe.h"
+#include "app/art/pod.h"
 
 namespace velorim::art {
 

@@ -1,6 +1,6 @@
-#include "paint_kit.h"
+#include "app/art/paint_kit.h"
 
-#include "artwork.h"
+#include "app/art/artwork.h"
 
 #include <algorithm>
 #include <cmath>

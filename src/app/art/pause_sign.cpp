@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <algorithm>
 
-#include "artwork.h"
-#include "paint_kit.h"
+#include "app/art/artwork.h"
+#include "app/art/paint_kit.h"
 
 namespace velorim::art {
 

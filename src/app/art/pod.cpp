@@ -1,4 +1,4 @@
-#include "pod.h"
+#include "app/art/pod.h"
 
 #include <algorithm>
 

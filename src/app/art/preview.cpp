@@ -20,9 +20,9 @@
 #include <QPainter>
 #include <QString>
 
-#include "artwork.h"
-#include "model/cockpit.h"
-#include "screens/windows.h"
+#include "app/art/artwork.h"
+#include "core/model/cockpit.h"
+#include "core/screens/windows.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QPolygonF>
 #include <QRadialGradient>
 
-#include "artwork.h"
-#include "paint_kit.h"
-#include "pod.h"
+#include "app/art/artwork.h"
+#include "app/art/paint_kit.h"
+#include "app/art/pod.h"
 
 namespace velorim::art {
 namespace {

@@ -1,4 +1,4 @@
-#include "audio/sdl_library.h"
+#include "app/audio/sdl_library.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
-#include "audio/sound_convert.h"
+#include "app/audio/sound_convert.h"
 
-#include "audio/sdl_library.h"
+#include "app/audio/sdl_library.h"
 
 #include <SDL.h>
 

@@ -1,7 +1,7 @@
 // The embedded sounds: resource ":/sounds/<name>.wav" for each of the eleven names.
-#include "audio/sound_library.h"
+#include "app/audio/sound_library.h"
 
-#include "audio/sound_player.h"
+#include "app/audio/sound_player.h"
 
 #include <QFile>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "audio/sound_player.h"
+#include "app/audio/sound_player.h"
 
-#include "audio/sdl_library.h"
-#include "audio/sound_convert.h"
-#include "audio/sound_library.h"
+#include "app/audio/sdl_library.h"
+#include "app/audio/sound_convert.h"
+#include "app/audio/sound_library.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "app/game/command_line.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -7,9 +7,9 @@
 #include <QString>
 #include <vector>
 
-#include "language.h"
-#include "printable.h"
-#include "velorim_version.h"
+#include "app/game/language.h"
+#include "core/velorim_version.h"
+#include "record/printable.h"
 
 namespace velorim::game {
 

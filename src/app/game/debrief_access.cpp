@@ -1,6 +1,6 @@
-#include "debrief_access.h"
+#include "app/game/debrief_access.h"
 
-#include "language.h"
+#include "app/game/language.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "debrief_window.h"
-#include "flight_log.h"
-#include "footer_link.h"
-#include "form_window.h"
-#include "shell.h"
+#include "app/game/debrief_window.h"
+#include "app/game/flight_log.h"
+#include "app/game/footer_link.h"
+#include "app/game/form_window.h"
+#include "app/game/shell.h"
 
 namespace velorim::game {
 

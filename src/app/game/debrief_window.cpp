@@ -1,6 +1,6 @@
-#include "debrief_window.h"
+#include "app/game/debrief_window.h"
 
-#include "language.h"
+#include "app/game/language.h"
 
 #include <QBuffer>
 #include <QCategoryAxis>
@@ -39,11 +39,11 @@
 #include <cstring>
 #include <numbers>
 
-#include "file_write.h"
-#include "flight_log.h"
-#include "format.h"
-#include "message_box.h"
-#include "replay.h"
+#include "app/game/file_write.h"
+#include "app/game/flight_log.h"
+#include "app/game/message_box.h"
+#include "record/format.h"
+#include "record/replay.h"
 
 namespace velorim::game {
 

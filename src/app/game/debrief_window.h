@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "debrief.h"
-#include "recording.h"
+#include "record/debrief.h"
+#include "record/recording.h"
 
 class QChartView;
 class QLabel;

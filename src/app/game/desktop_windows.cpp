@@ -1,4 +1,4 @@
-#include "desktop_windows.h"
+#include "app/game/desktop_windows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -10,7 +10,7 @@
 
 #include <xcb/xcb.h>
 
-#include "scale.h"
+#include "app/game/scale.h"
 
 namespace velorim::game {
 

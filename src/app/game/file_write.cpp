@@ -1,6 +1,6 @@
-#include "file_write.h"
+#include "app/game/file_write.h"
 
-#include "language.h"
+#include "app/game/language.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "flight_log.h"
+#include "app/game/flight_log.h"
 
-#include "language.h"
+#include "app/game/language.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,12 +24,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "file_write.h"
-#include "form_window.h"
-#include "format.h"
-#include "message_box.h"
-#include "printable.h"
-#include "shell.h"
+#include "app/game/file_write.h"
+#include "app/game/form_window.h"
+#include "app/game/message_box.h"
+#include "app/game/shell.h"
+#include "record/format.h"
+#include "record/printable.h"
 
 namespace velorim::game {
 

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <string>
 
-#include "format.h"
-#include "recorder.h"
+#include "record/format.h"
+#include "record/recorder.h"
 
 namespace velorim::game {
 

@@ -1,4 +1,4 @@
-#include "footer_link.h"
+#include "app/game/footer_link.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "app/game/form_window.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "desktop_windows.h"
-#include "language.h"
-#include "look.h"
-#include "shell.h"
-#include "tooltips.h"
-#include "widgets.h"
+#include "app/game/desktop_windows.h"
+#include "app/game/language.h"
+#include "app/game/look.h"
+#include "app/game/shell.h"
+#include "app/game/tooltips.h"
+#include "app/game/widgets.h"
 
 namespace velorim::game {
 

@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "look_table.h"
-#include "panel/control.h"
-#include "panel/surface.h"
-#include "scale.h"
-#include "screens/program.h"
+#include "app/game/look_table.h"
+#include "app/game/scale.h"
+#include "core/panel/control.h"
+#include "core/panel/surface.h"
+#include "core/screens/program.h"
 
 class QTextLayout;
 

@@ -1,4 +1,4 @@
-#include "game_config.h"
+#include "app/game/game_config.h"
 
 #include <unistd.h>
 #include <QApplication>
@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 
-#include "game_style.h"
-#include "scale.h"
+#include "app/game/game_style.h"
+#include "app/game/scale.h"
 
 #ifndef VELORIM_LINK_EMAIL
 #define VELORIM_LINK_EMAIL "mailto:contato@example.com"

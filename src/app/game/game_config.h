@@ -1,7 +1,7 @@
 #pragma once
 // Settings the build gives the game, and the application set-up that the
 // game, its tools and its tests share.
-#include "screens/program.h"
+#include "core/screens/program.h"
 
 namespace velorim::game {
 

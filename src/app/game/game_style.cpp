@@ -1,4 +1,4 @@
-#include "game_style.h"
+#include "app/game/game_style.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "keys.h"
+#include "app/game/keys.h"
 
 #include <QKeyEvent>
 

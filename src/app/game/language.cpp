@@ -1,4 +1,4 @@
-#include "language.h"
+#include "app/game/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit_language.h"
+#include "app/game/toolkit_language.h"
 
 #ifndef VELORIM_TRANSLATIONS_DIR
 #define VELORIM_TRANSLATIONS_DIR "/usr/share/velorim/translations"

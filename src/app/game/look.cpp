@@ -1,6 +1,6 @@
-#include "look.h"
+#include "app/game/look.h"
 
-#include "artwork.h"
+#include "app/art/artwork.h"
 
 namespace velorim::game::look {
 

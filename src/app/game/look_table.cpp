@@ -1,9 +1,9 @@
-#include "look_table.h"
+#include "app/game/look_table.h"
 
 #include <array>
 
-#include "look.h"
-#include "model/cockpit.h"
+#include "app/game/look.h"
+#include "core/model/cockpit.h"
 
 namespace velorim::game {
 

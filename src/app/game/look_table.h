@@ -12,9 +12,9 @@
 #include <span>
 #include <string_view>
 
-#include "panel/control.h"
-#include "panel/game_window.h"
-#include "panel/surface.h"
+#include "core/panel/control.h"
+#include "core/panel/game_window.h"
+#include "core/panel/surface.h"
 
 namespace velorim::game {
 

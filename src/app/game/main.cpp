@@ -8,18 +8,18 @@
 #include <fstream>
 #include <string>
 
-#include "command_line.h"
-#include "debrief_access.h"
-#include "flight_log.h"
-#include "form_window.h"
-#include "game_config.h"
-#include "language.h"
-#include "manual_access.h"
-#include "platform_choice.h"
-#include "quit_signals.h"
-#include "replay_driver.h"
-#include "shell.h"
-#include "toolkit_language.h"
+#include "app/game/command_line.h"
+#include "app/game/debrief_access.h"
+#include "app/game/flight_log.h"
+#include "app/game/form_window.h"
+#include "app/game/game_config.h"
+#include "app/game/language.h"
+#include "app/game/manual_access.h"
+#include "app/game/platform_choice.h"
+#include "app/game/quit_signals.h"
+#include "app/game/replay_driver.h"
+#include "app/game/shell.h"
+#include "app/game/toolkit_language.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "manual_access.h"
+#include "app/game/manual_access.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "footer_link.h"
-#include "form_window.h"
-#include "manual_window.h"
-#include "shell.h"
-#include "toolkit_language.h"
+#include "app/game/footer_link.h"
+#include "app/game/form_window.h"
+#include "app/game/manual_window.h"
+#include "app/game/shell.h"
+#include "app/game/toolkit_language.h"
 
 namespace velorim::game {
 

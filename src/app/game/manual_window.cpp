@@ -1,4 +1,4 @@
-#include "manual_window.h"
+#include "app/game/manual_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "manual_pictures.h"
-#include "windows.h"
+#include "app/game/windows.h"
+#include "app/manual/manual_pictures.h"
 
 namespace velorim::game {
 

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "manual_content.h"
+#include "app/manual/manual_content.h"
 
 class QLabel;
 class QListWidget;

@@ -1,4 +1,4 @@
-#include "message_box.h"
+#include "app/game/message_box.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "artwork.h"
-#include "desktop_windows.h"
+#include "app/art/artwork.h"
+#include "app/game/desktop_windows.h"
 
 namespace velorim::game {
 

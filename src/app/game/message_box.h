@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QRect>
 
-#include "scale.h"
+#include "app/game/scale.h"
 
 namespace velorim::game {
 

@@ -1,6 +1,6 @@
-#include "pause_sign.h"
+#include "app/game/pause_sign.h"
 
-#include "language.h"
+#include "app/game/language.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "artwork.h"
+#include "app/art/artwork.h"
 
 namespace velorim::game {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "scale.h"
+#include "app/game/scale.h"
 
 namespace velorim::game {
 

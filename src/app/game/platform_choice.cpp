@@ -1,4 +1,4 @@
-#include "platform_choice.h"
+#include "app/game/platform_choice.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "quit_signals.h"
+#include "app/game/quit_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,8 +14,8 @@
 
 #include <xcb/xcb.h>
 
-#include "form_window.h"
-#include "shell.h"
+#include "app/game/form_window.h"
+#include "app/game/shell.h"
 
 namespace velorim::game {
 

@@ -1,6 +1,6 @@
-#include "replay_driver.h"
+#include "app/game/replay_driver.h"
 
-#include "language.h"
+#include "app/game/language.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,13 +9,13 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "flight_log.h"
-#include "form_window.h"
-#include "format.h"
-#include "pause_sign.h"
-#include "screens/program.h"
-#include "shell.h"
-#include "widgets.h"
+#include "app/game/flight_log.h"
+#include "app/game/form_window.h"
+#include "app/game/pause_sign.h"
+#include "app/game/shell.h"
+#include "app/game/widgets.h"
+#include "core/screens/program.h"
+#include "record/format.h"
 
 namespace velorim::game {
 

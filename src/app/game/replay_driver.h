@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "pause_sign.h"
-#include "replay.h"
+#include "app/game/pause_sign.h"
+#include "record/replay.h"
 
 namespace velorim::game {
 

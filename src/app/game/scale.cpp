@@ -1,4 +1,4 @@
-#include "scale.h"
+#include "app/game/scale.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <functional>
 
-#include "panel/control.h"
+#include "core/panel/control.h"
 
 class QWidget;
 

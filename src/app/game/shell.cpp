@@ -1,4 +1,4 @@
-#include "shell.h"
+#include "app/game/shell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,20 +15,20 @@
 #include <chrono>
 #include <climits>
 
-#include "desktop_windows.h"
-#include "form_window.h"
-#include "game_style.h"
-#include "keys.h"
-#include "language.h"
-#include "look.h"
-#include "look_table.h"
-#include "message_box.h"
-#include "pause_sign.h"
-#include "screens/control_panel.h"
-#include "widgets.h"
-#include "windows.h"
+#include "app/game/desktop_windows.h"
+#include "app/game/form_window.h"
+#include "app/game/game_style.h"
+#include "app/game/keys.h"
+#include "app/game/language.h"
+#include "app/game/look.h"
+#include "app/game/look_table.h"
+#include "app/game/message_box.h"
+#include "app/game/pause_sign.h"
+#include "app/game/widgets.h"
+#include "app/game/windows.h"
+#include "core/screens/control_panel.h"
 
-#include "audio/sound_player.h"
+#include "app/audio/sound_player.h"
 
 namespace velorim::game {
 

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "model/recording_platform.h"
-#include "scale.h"
-#include "screens/program.h"
+#include "app/game/scale.h"
+#include "core/model/recording_platform.h"
+#include "core/screens/program.h"
 
 class QKeyEvent;
 

@@ -13,14 +13,14 @@
 #include <memory>
 #include <string>
 
-#include "form_window.h"
-#include "game_config.h"
-#include "language.h"
-#include "message.h"
-#include "runner.h"
-#include "script_source.h"
-#include "shell.h"
-#include "value.h"
+#include "app/game/form_window.h"
+#include "app/game/game_config.h"
+#include "app/game/language.h"
+#include "app/game/shell.h"
+#include "sim/message.h"
+#include "sim/runner.h"
+#include "sim/script_source.h"
+#include "sim/value.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "toolkit_language.h"
+#include "app/game/toolkit_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
 
-#include "language.h"
+#include "app/game/language.h"
 
 namespace velorim::game {
 

@@ -1,9 +1,9 @@
-#include "tooltips.h"
+#include "app/game/tooltips.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>
 
-#include "language.h"
+#include "app/game/language.h"
 
 namespace velorim::game {
 

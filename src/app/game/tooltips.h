@@ -6,9 +6,9 @@
 #include <QString>
 #include <span>
 
-#include "look_table.h"
-#include "panel/control.h"
-#include "panel/game_window.h"
+#include "app/game/look_table.h"
+#include "core/panel/control.h"
+#include "core/panel/game_window.h"
 
 namespace velorim::game {
 

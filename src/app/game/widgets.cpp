@@ -1,6 +1,6 @@
-#include "widgets.h"
+#include "app/game/widgets.h"
 
-#include "language.h"
+#include "app/game/language.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <vector>
 
-#include "panel/control.h"
-#include "panel/surface.h"
-#include "scale.h"
+#include "app/game/scale.h"
+#include "core/panel/control.h"
+#include "core/panel/surface.h"
 
 namespace velorim::game {
 

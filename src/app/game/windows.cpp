@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "app/game/windows.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -9,10 +9,10 @@
 #include <map>
 #include <mutex>
 
-#include "form_window.h"
-#include "look.h"
-#include "look_table.h"
-#include "shell.h"
+#include "app/game/form_window.h"
+#include "app/game/look.h"
+#include "app/game/look_table.h"
+#include "app/game/shell.h"
 
 namespace velorim::game {
 

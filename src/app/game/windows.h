@@ -4,7 +4,7 @@
 #include <QImage>
 #include <future>
 
-#include "panel/game_window.h"
+#include "core/panel/game_window.h"
 
 namespace velorim::game {
 

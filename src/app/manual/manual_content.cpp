@@ -1,4 +1,4 @@
-#include "manual_content.h"
+#include "app/manual/manual_content.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "manual_pictures.h"
+#include "app/manual/manual_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -7,13 +7,13 @@
 #include <cmath>
 #include <sstream>
 
-#include "form_window.h"
-#include "game_config.h"
-#include "game_style.h"
-#include "model/recording_platform.h"
-#include "runner.h"
-#include "scale.h"
-#include "shell.h"
+#include "app/game/form_window.h"
+#include "app/game/game_config.h"
+#include "app/game/game_style.h"
+#include "app/game/scale.h"
+#include "app/game/shell.h"
+#include "core/model/recording_platform.h"
+#include "sim/runner.h"
 
 namespace velorim::manual {
 

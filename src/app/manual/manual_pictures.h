@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "manual_content.h"
+#include "app/manual/manual_content.h"
 
 namespace velorim::manual {
 

@@ -3,8 +3,8 @@
 // close boxes and timer ticks, all through Program::dispatch.
 #include <string_view>
 
-#include "model/timers.h"
-#include "panel/window_id.h"
+#include "core/model/timers.h"
+#include "core/panel/window_id.h"
 
 namespace velorim {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "model/timers.h"
+#include "core/model/timers.h"
 
 namespace velorim {
 

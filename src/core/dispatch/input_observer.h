@@ -1,7 +1,7 @@
 #pragma once
 // Who may watch what reaches the game, without changing any of it: a flight
 // recorder keeps every input with its time so that a game can be played again.
-#include "dispatch/event.h"
+#include "core/dispatch/event.h"
 
 namespace velorim {
 

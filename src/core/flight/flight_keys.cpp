@@ -1,11 +1,11 @@
-#include "flight/flight_keys.h"
+#include "core/flight/flight_keys.h"
 
-#include "model/cockpit.h"
-#include "numeric/checked.h"
-#include "numeric/translatable.h"
-#include "sound/sounds.h"
-#include "switches/deflector.h"
-#include "systems/messages.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/translatable.h"
+#include "core/sound/sounds.h"
+#include "core/switches/deflector.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

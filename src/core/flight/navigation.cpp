@@ -1,15 +1,15 @@
-#include "flight/navigation.h"
+#include "core/flight/navigation.h"
 
 #include <string>
 
-#include "dispatch/handlers.h"
-#include "model/cockpit.h"
-#include "numeric/checked.h"
-#include "numeric/number_text.h"
-#include "numeric/rounding.h"
-#include "numeric/translatable.h"
-#include "sound/sounds.h"
-#include "systems/messages.h"
+#include "core/dispatch/handlers.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/number_text.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/translatable.h"
+#include "core/sound/sounds.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

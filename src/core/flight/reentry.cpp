@@ -1,18 +1,18 @@
-#include "flight/reentry.h"
+#include "core/flight/reentry.h"
 
 #include <cmath>
 
-#include "dispatch/handlers.h"
-#include "flight/flight_keys.h"
-#include "model/cockpit.h"
-#include "model/endings.h"
-#include "numeric/checked.h"
-#include "numeric/random.h"
-#include "numeric/translatable.h"
-#include "sound/sounds.h"
-#include "starfield/starfield.h"
-#include "systems/damage.h"
-#include "systems/messages.h"
+#include "core/dispatch/handlers.h"
+#include "core/flight/flight_keys.h"
+#include "core/model/cockpit.h"
+#include "core/model/endings.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/random.h"
+#include "core/numeric/translatable.h"
+#include "core/sound/sounds.h"
+#include "core/starfield/starfield.h"
+#include "core/systems/damage.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

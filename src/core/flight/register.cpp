@@ -1,7 +1,7 @@
-#include "dispatch/handlers.h"
-#include "flight/flight_keys.h"
-#include "flight/navigation.h"
-#include "flight/reentry.h"
+#include "core/dispatch/handlers.h"
+#include "core/flight/flight_keys.h"
+#include "core/flight/navigation.h"
+#include "core/flight/reentry.h"
 
 namespace velorim {
 

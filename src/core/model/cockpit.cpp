@@ -1,4 +1,4 @@
-#include "model/cockpit.h"
+#include "core/model/cockpit.h"
 
 namespace velorim {
 

@@ -4,13 +4,13 @@
 // services that every handler uses). Built afresh at each opening.
 #include <string_view>
 
-#include "model/platform.h"
-#include "model/program_config.h"
-#include "model/timers.h"
-#include "model/vars.h"
-#include "numeric/random.h"
-#include "panel/game_window.h"
-#include "panel/panel.h"
+#include "core/model/platform.h"
+#include "core/model/program_config.h"
+#include "core/model/timers.h"
+#include "core/model/vars.h"
+#include "core/numeric/random.h"
+#include "core/panel/game_window.h"
+#include "core/panel/panel.h"
 
 namespace velorim {
 

@@ -2,7 +2,7 @@
 // The boxes that end a flight, in one place: the handlers show them, and a
 // flight recorder tells from them how a game ended.
 #include <string_view>
-#include "numeric/translatable.h"
+#include "core/numeric/translatable.h"
 
 namespace velorim::endings {
 

@@ -1,9 +1,9 @@
-#include "model/new_game.h"
+#include "core/model/new_game.h"
 
-#include "model/cockpit.h"
-#include "numeric/translatable.h"
-#include "sound/sounds.h"
-#include "systems/messages.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/translatable.h"
+#include "core/sound/sounds.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

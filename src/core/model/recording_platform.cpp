@@ -1,4 +1,4 @@
-#include "model/recording_platform.h"
+#include "core/model/recording_platform.h"
 
 namespace velorim {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/platform.h"
+#include "core/model/platform.h"
 
 namespace velorim {
 

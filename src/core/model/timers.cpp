@@ -1,4 +1,4 @@
-#include "model/timers.h"
+#include "core/model/timers.h"
 
 namespace velorim {
 

@@ -1,9 +1,9 @@
-#include "model/var_table.h"
+#include "core/model/var_table.h"
 
 #include <array>
 #include <type_traits>
 
-#include "numeric/checked.h"
+#include "core/numeric/checked.h"
 
 namespace velorim {
 

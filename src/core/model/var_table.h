@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "model/vars.h"
-#include "numeric/named_value.h"
+#include "core/model/vars.h"
+#include "core/numeric/named_value.h"
 
 namespace velorim {
 

@@ -4,7 +4,7 @@
 // learns that the step failed, so a guarded handler can simply go on.
 #include <cstdint>
 
-#include "numeric/rounding.h"
+#include "core/numeric/rounding.h"
 
 namespace velorim {
 

@@ -1,4 +1,4 @@
-#include "numeric/number_text.h"
+#include "core/numeric/number_text.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "numeric/random.h"
+#include "core/numeric/random.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "numeric/rounding.h"
+#include "core/numeric/rounding.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "panel/control_props.h"
+#include "core/panel/control_props.h"
 
 #include <array>
 #include <type_traits>

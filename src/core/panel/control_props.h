@@ -8,8 +8,8 @@
 #include <string_view>
 #include <variant>
 
-#include "numeric/named_value.h"
-#include "panel/control.h"
+#include "core/numeric/named_value.h"
+#include "core/panel/control.h"
 
 namespace velorim {
 

@@ -1,4 +1,4 @@
-#include "panel/game_window.h"
+#include "core/panel/game_window.h"
 
 namespace velorim {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string_view>
 
-#include "panel/control.h"
-#include "panel/window_id.h"
+#include "core/panel/control.h"
+#include "core/panel/window_id.h"
 
 namespace velorim {
 

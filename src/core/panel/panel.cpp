@@ -1,5 +1,5 @@
-#include "panel/panel.h"
-#include "numeric/translatable.h"
+#include "core/panel/panel.h"
+#include "core/numeric/translatable.h"
 
 namespace velorim {
 

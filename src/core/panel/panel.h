@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "numeric/translatable.h"
-#include "panel/control.h"
-#include "panel/surface.h"
+#include "core/numeric/translatable.h"
+#include "core/panel/control.h"
+#include "core/panel/surface.h"
 
 namespace velorim {
 

@@ -1,6 +1,6 @@
-#include "panel/surface.h"
+#include "core/panel/surface.h"
 
-#include "panel/control.h"
+#include "core/panel/control.h"
 
 namespace velorim {
 

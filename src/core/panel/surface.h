@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "panel/colors.h"
+#include "core/panel/colors.h"
 
 namespace velorim {
 

@@ -1,11 +1,11 @@
-#include "screens/control_panel.h"
+#include "core/screens/control_panel.h"
 
 #include <cctype>
 #include <string>
 
-#include "numeric/number_text.h"
-#include "numeric/translatable.h"
-#include "screens/program.h"
+#include "core/numeric/number_text.h"
+#include "core/numeric/translatable.h"
+#include "core/screens/program.h"
 
 namespace velorim {
 

@@ -1,7 +1,7 @@
-#include "screens/program.h"
+#include "core/screens/program.h"
 
-#include "model/new_game.h"
-#include "screens/control_panel.h"
+#include "core/model/new_game.h"
+#include "core/screens/control_panel.h"
 
 namespace velorim {
 

@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "dispatch/event.h"
-#include "dispatch/handlers.h"
-#include "dispatch/input_observer.h"
-#include "model/cockpit.h"
-#include "model/platform.h"
-#include "model/program_config.h"
-#include "model/timers.h"
-#include "model/vars.h"
-#include "numeric/random.h"
-#include "screens/windows.h"
-#include "velorim_version.h"
+#include "core/dispatch/event.h"
+#include "core/dispatch/handlers.h"
+#include "core/dispatch/input_observer.h"
+#include "core/model/cockpit.h"
+#include "core/model/platform.h"
+#include "core/model/program_config.h"
+#include "core/model/timers.h"
+#include "core/model/vars.h"
+#include "core/numeric/random.h"
+#include "core/screens/windows.h"
+#include "core/velorim_version.h"
 
 namespace velorim {
 

@@ -1,5 +1,5 @@
-#include "dispatch/handlers.h"
-#include "model/cockpit.h"
+#include "core/dispatch/handlers.h"
+#include "core/model/cockpit.h"
 
 namespace velorim {
 

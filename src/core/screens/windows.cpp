@@ -1,7 +1,7 @@
-#include "screens/windows.h"
+#include "core/screens/windows.h"
 
-#include "model/cockpit.h"
-#include "numeric/translatable.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/translatable.h"
 
 namespace velorim {
 

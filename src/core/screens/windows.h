@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "numeric/translatable.h"
-#include "panel/game_window.h"
+#include "core/numeric/translatable.h"
+#include "core/panel/game_window.h"
 
 namespace velorim {
 

@@ -1,5 +1,5 @@
-#include "dispatch/handlers.h"
-#include "starfield/starfield.h"
+#include "core/dispatch/handlers.h"
+#include "core/starfield/starfield.h"
 
 namespace velorim {
 

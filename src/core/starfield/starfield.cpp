@@ -1,8 +1,8 @@
-#include "starfield/starfield.h"
+#include "core/starfield/starfield.h"
 
-#include "model/cockpit.h"
-#include "numeric/random.h"
-#include "numeric/rounding.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/random.h"
+#include "core/numeric/rounding.h"
 
 namespace velorim {
 

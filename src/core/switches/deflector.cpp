@@ -1,11 +1,11 @@
-#include "switches/deflector.h"
+#include "core/switches/deflector.h"
 
-#include "dispatch/handlers.h"
-#include "model/cockpit.h"
-#include "numeric/checked.h"
-#include "numeric/translatable.h"
-#include "sound/sounds.h"
-#include "systems/messages.h"
+#include "core/dispatch/handlers.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/translatable.h"
+#include "core/sound/sounds.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

@@ -1,14 +1,14 @@
-#include "switches/power.h"
+#include "core/switches/power.h"
 
 #include <string_view>
 
-#include "dispatch/handlers.h"
-#include "flight/flight_keys.h"
-#include "model/cockpit.h"
-#include "numeric/checked.h"
-#include "numeric/rounding.h"
-#include "numeric/translatable.h"
-#include "systems/messages.h"
+#include "core/dispatch/handlers.h"
+#include "core/flight/flight_keys.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/translatable.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

@@ -1,7 +1,7 @@
-#include "dispatch/handlers.h"
-#include "switches/deflector.h"
-#include "switches/power.h"
-#include "switches/test_sequences.h"
+#include "core/dispatch/handlers.h"
+#include "core/switches/deflector.h"
+#include "core/switches/power.h"
+#include "core/switches/test_sequences.h"
 
 namespace velorim {
 

@@ -1,15 +1,15 @@
-#include "switches/test_sequences.h"
+#include "core/switches/test_sequences.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
-#include "dispatch/handlers.h"
-#include "model/cockpit.h"
-#include "numeric/number_text.h"
-#include "numeric/rounding.h"
-#include "numeric/translatable.h"
-#include "systems/messages.h"
+#include "core/dispatch/handlers.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/number_text.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/translatable.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

@@ -1,14 +1,14 @@
-#include "systems/clock.h"
+#include "core/systems/clock.h"
 
-#include "dispatch/handlers.h"
-#include "model/cockpit.h"
-#include "model/endings.h"
-#include "numeric/checked.h"
-#include "numeric/number_text.h"
-#include "numeric/rounding.h"
-#include "numeric/translatable.h"
-#include "switches/power.h"
-#include "systems/messages.h"
+#include "core/dispatch/handlers.h"
+#include "core/model/cockpit.h"
+#include "core/model/endings.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/number_text.h"
+#include "core/numeric/rounding.h"
+#include "core/numeric/translatable.h"
+#include "core/switches/power.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

@@ -1,13 +1,13 @@
-#include "systems/heat.h"
+#include "core/systems/heat.h"
 
-#include "dispatch/handlers.h"
-#include "model/cockpit.h"
-#include "model/endings.h"
-#include "numeric/checked.h"
-#include "numeric/translatable.h"
-#include "sound/sounds.h"
-#include "systems/damage.h"
-#include "systems/messages.h"
+#include "core/dispatch/handlers.h"
+#include "core/model/cockpit.h"
+#include "core/model/endings.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/translatable.h"
+#include "core/sound/sounds.h"
+#include "core/systems/damage.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

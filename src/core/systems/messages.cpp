@@ -1,10 +1,10 @@
-#include "systems/messages.h"
+#include "core/systems/messages.h"
 
-#include "dispatch/handlers.h"
-#include "model/cockpit.h"
-#include "model/endings.h"
-#include "numeric/translatable.h"
-#include "sound/sounds.h"
+#include "core/dispatch/handlers.h"
+#include "core/model/cockpit.h"
+#include "core/model/endings.h"
+#include "core/numeric/translatable.h"
+#include "core/sound/sounds.h"
 
 namespace velorim {
 

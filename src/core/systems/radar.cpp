@@ -1,13 +1,13 @@
-#include "systems/radar.h"
+#include "core/systems/radar.h"
 
 #include <string_view>
 
-#include "dispatch/handlers.h"
-#include "model/cockpit.h"
-#include "numeric/checked.h"
-#include "numeric/translatable.h"
-#include "systems/damage.h"
-#include "systems/messages.h"
+#include "core/dispatch/handlers.h"
+#include "core/model/cockpit.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/translatable.h"
+#include "core/systems/damage.h"
+#include "core/systems/messages.h"
 
 namespace velorim {
 

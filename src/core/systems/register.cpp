@@ -1,8 +1,8 @@
-#include "dispatch/handlers.h"
-#include "systems/clock.h"
-#include "systems/heat.h"
-#include "systems/messages.h"
-#include "systems/radar.h"
+#include "core/dispatch/handlers.h"
+#include "core/systems/clock.h"
+#include "core/systems/heat.h"
+#include "core/systems/messages.h"
+#include "core/systems/radar.h"
 
 namespace velorim {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/recording_platform.h"
-#include "screens/program.h"
+#include "core/model/recording_platform.h"
+#include "core/screens/program.h"
 
 namespace velorim {
 namespace {

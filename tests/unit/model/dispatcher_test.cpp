@@ -4,8 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "model/recording_platform.h"
-#include "screens/program.h"
+#include "core/model/recording_platform.h"
+#include "core/screens/program.h"
 
 namespace velorim {
 namespace {

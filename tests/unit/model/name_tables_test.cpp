@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/var_table.h"
-#include "panel/control_props.h"
+#include "core/model/var_table.h"
+#include "core/panel/control_props.h"
 
 namespace velorim {
 namespace {

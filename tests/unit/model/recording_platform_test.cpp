@@ -1,7 +1,7 @@
 // The platform wrappers: the recording passes every request on to the
 // platform it wraps and keeps a copy; alone, it answers everything itself.
 // The answering wrapper closes boxes at once and passes the rest on.
-#include "model/recording_platform.h"
+#include "core/model/recording_platform.h"
 
 #include <gtest/gtest.h>
 

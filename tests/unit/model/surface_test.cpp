@@ -1,6 +1,6 @@
 // The cockpit surface tells a front end which points changed since it last
 // looked, without a look at the whole trail.
-#include "panel/surface.h"
+#include "core/panel/surface.h"
 
 #include <gtest/gtest.h>
 

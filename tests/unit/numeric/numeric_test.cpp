@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "numeric/checked.h"
-#include "numeric/number_text.h"
-#include "numeric/random.h"
-#include "numeric/rounding.h"
+#include "core/numeric/checked.h"
+#include "core/numeric/number_text.h"
+#include "core/numeric/random.h"
+#include "core/numeric/rounding.h"
 
 namespace velorim {
 namespace {

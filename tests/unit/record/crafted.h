@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "format.h"
+#include "record/format.h"
 #include "recorded_game.h"
 
 namespace velorim::record::testing {

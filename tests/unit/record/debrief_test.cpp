@@ -10,9 +10,9 @@
 
 #include "bounded_child.h"
 #include "crafted.h"
-#include "debrief.h"
+#include "record/debrief.h"
+#include "record/replay.h"
 #include "recorded_game.h"
-#include "replay.h"
 
 namespace velorim::record::testing {
 namespace {

@@ -15,9 +15,9 @@
 #include <optional>
 
 #include "crafted.h"
-#include "format.h"
+#include "record/format.h"
+#include "record/replay.h"
 #include "recorded_game.h"
-#include "replay.h"
 
 namespace velorim::record::testing {
 namespace {

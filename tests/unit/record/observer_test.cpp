@@ -8,12 +8,12 @@
 #include <regex>
 #include <sstream>
 
-#include "dump.h"
-#include "format.h"
-#include "recorder.h"
-#include "replay.h"
-#include "runner.h"
-#include "screens/program.h"
+#include "core/screens/program.h"
+#include "record/format.h"
+#include "record/recorder.h"
+#include "record/replay.h"
+#include "sim/dump.h"
+#include "sim/runner.h"
 
 namespace velorim::record {
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "dump.h"
-#include "model/recording_platform.h"
-#include "recorder.h"
-#include "screens/program.h"
+#include "core/model/recording_platform.h"
+#include "core/screens/program.h"
+#include "record/recorder.h"
+#include "sim/dump.h"
 
 namespace velorim::record::testing {
 

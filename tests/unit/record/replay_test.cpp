@@ -7,10 +7,10 @@
 #include <functional>
 #include <map>
 
-#include "dump.h"
-#include "format.h"
+#include "record/format.h"
+#include "record/replay.h"
 #include "recorded_game.h"
-#include "replay.h"
+#include "sim/dump.h"
 
 namespace velorim::record::testing {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "bounded_child.h"
 #include "crafted.h"
-#include "format.h"
+#include "record/format.h"
 #include "recorded_game.h"
 
 namespace velorim::record::testing {

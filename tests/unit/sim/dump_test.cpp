@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "dump.h"
-#include "model/recording_platform.h"
-#include "runner.h"
-#include "screens/program.h"
+#include "core/model/recording_platform.h"
+#include "core/screens/program.h"
+#include "sim/dump.h"
+#include "sim/runner.h"
 
 namespace velorim::sim {
 namespace {

@@ -13,7 +13,7 @@
 #include <optional>
 #include <sstream>
 
-#include "runner.h"
+#include "sim/runner.h"
 
 namespace velorim::sim {
 namespace {

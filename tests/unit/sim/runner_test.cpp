@@ -4,8 +4,8 @@
 #include <sstream>
 #include <streambuf>
 
-#include "runner.h"
-#include "script_source.h"
+#include "sim/runner.h"
+#include "sim/script_source.h"
 
 namespace velorim::sim {
 namespace {

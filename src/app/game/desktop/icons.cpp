@@ -10,7 +10,7 @@
 #include <QSvgGenerator>
 #include <cstdio>
 
-#include "artwork.h"
+#include "app/art/artwork.h"
 
 namespace {
 
