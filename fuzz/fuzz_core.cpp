@@ -117,7 +117,7 @@ void checkVars(const CockpitVars& v) {
 void check(Program& p, const CheckingPlatform& platform, const Before& before, bool finalizeClick) {
   if (p.busy()) broken("the dispatcher still counts a handler as running");
   if (p.running) {
-    const bool startShown = p.form3 && p.form3->Form.Visible;
+    const bool startShown = p.startScreen && p.startScreen->Form.Visible;
     if (p.cockpit && startShown) broken("the cockpit and the start screen are open together");
     if (!p.cockpit && !startShown) broken("neither the cockpit nor the start screen is open");
   }
@@ -141,7 +141,7 @@ void check(Program& p, const CheckingPlatform& platform, const Before& before, b
       broken(std::string(t.name()) + " has the interval " + std::to_string(t.interval()));
   }
   // A text of no more bytes than the limit has no more characters either.
-  const std::string& log = c.panel.Text1.Caption;
+  const std::string& log = c.panel.messageLog.Caption;
   if (const size_t n = log.size() > kLogLimit ? characters(log) : 0; n > kLogLimit)
     broken("the log holds " + std::to_string(n) + " characters with the cockpit open");
   if (c.panel.viewPixels.points().size() > kViewPoints)

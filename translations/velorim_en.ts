@@ -655,6 +655,96 @@ To fire the deflector once it is charged, click the &quot;D&quot; button beside 
         <source>Alerta de colisão !</source>
         <translation>Collision alert!</translation>
     </message>
+    <message>
+        <source>Verde: funcionando. Amarelo: danificado. Vermelho: destruído ou esgotado. Escuro: desconectado ou desligado.</source>
+        <translation>Green: working. Yellow: damaged. Red: destroyed or spent. Dark: disconnected or off.</translation>
+    </message>
+    <message>
+        <source>Apagado: normal. Amarelo: atenção. Vermelho: falha.</source>
+        <translation>Dark: normal. Yellow: caution. Red: failure.</translation>
+    </message>
+    <message>
+        <source>Alerta: clique para reconhecê-lo e calar o alarme.</source>
+        <translation>Alert: click to acknowledge it and silence the alarm.</translation>
+    </message>
+    <message>
+        <source>GSR: gerenciador de suprimentos e reservas. Ligado, o casulo gasta menos energia. Clique para ligar ou desligar.</source>
+        <translation>SRM: supply and reserve manager. On, the pod uses less power. Click to switch on or off.</translation>
+    </message>
+    <message>
+        <source>DRA: dispositivo de refrigeração auxiliar. Ligado, o casco esquenta mais devagar, mas o casulo gasta mais energia. Clique para ligar ou desligar.</source>
+        <translation>ACU: auxiliary cooling unit. On, the hull heats up more slowly, but the pod uses more power. Click to switch on or off.</translation>
+    </message>
+    <message>
+        <source>QC: queima de combustível de manobra para recarregar as baterias. Cada clique gasta um pouco do combustível.</source>
+        <translation>FB: fuel burn, manoeuvring fuel burnt to recharge the batteries. Each click uses a little fuel.</translation>
+    </message>
+    <message>
+        <source>Hiperimpulsão do motor principal: cada acionamento freia quase o dobro e gasta quatro vezes mais energia. Clique para ligar ou desligar.</source>
+        <translation>Main engine hyperboost: each burn brakes nearly twice as hard and uses four times the power. Click to switch on or off.</translation>
+    </message>
+    <message>
+        <source>Traje pressurizado de manutenção de vida. Ligado, a cabine gasta menos ar e o traje usa a sua própria reserva (Ar p/ Traje).</source>
+        <translation>Life-support pressure suit. On, the cabin uses less air and the suit draws on its own supply (Suit air).</translation>
+    </message>
+    <message>
+        <source>Compressor auxiliar: reaproveita o ar da cabine e reduz o consumo à metade, com mais gasto de energia. Uma vez ligado, não desliga.</source>
+        <translation>Auxiliary compressor: recycles the cabin air and halves its use, at a cost in power. Once on, it stays on.</translation>
+    </message>
+    <message>
+        <source>Transfere a carga elétrica dos radiofaróis para as baterias. Sem ela, acaba a radionavegação. Só funciona uma vez.</source>
+        <translation>Moves the radio beacons&apos; charge to the batteries. Without it, radio navigation ends. Works once only.</translation>
+    </message>
+    <message>
+        <source>Desconecta a unidade de baterias A quando ela está danificada. Uma unidade que funciona não deve ser desligada.</source>
+        <translation>Disconnects battery unit A when it is damaged. A working unit must not be switched off.</translation>
+    </message>
+    <message>
+        <source>Desconecta a unidade de baterias B quando ela está danificada. Uma unidade que funciona não deve ser desligada.</source>
+        <translation>Disconnects battery unit B when it is damaged. A working unit must not be switched off.</translation>
+    </message>
+    <message>
+        <source>Desconecta a unidade de baterias C quando ela está danificada. Uma unidade que funciona não deve ser desligada.</source>
+        <translation>Disconnects battery unit C when it is damaged. A working unit must not be switched off.</translation>
+    </message>
+    <message>
+        <source>EJETAR: separa o casulo da estação Z-1 e começa a viagem para a Terra.</source>
+        <translation>EJECT: cuts the pod loose from station Z-1 and starts the trip to Earth.</translation>
+    </message>
+    <message>
+        <source>Dispara o defletor carregado (tecla D): um pulso que repele a radiação. Carregue-o antes com o botão Defletor.</source>
+        <translation>Fires the charged deflector (D key): a pulse that repels the radiation. Charge it first with the Deflect. button.</translation>
+    </message>
+    <message>
+        <source>Liga e desliga o radar de micrometeoritos. Se um vier em rota de colisão, desvie com as setas.</source>
+        <translation>Switches the micrometeorite radar on and off. If one is on a collision course, dodge it with the arrow keys.</translation>
+    </message>
+    <message>
+        <source>Linha de mensagens: clique para apagá-la. Cada mensagem fica também no registro.</source>
+        <translation>Message line: click to clear it. Every message is also kept in the log.</translation>
+    </message>
+    <message>
+        <source>Verde: radar ligado. Apagado: desligado. Amarelo: sem sinal. Vermelho: destruído.</source>
+        <translation>Green: radar on. Dark: off. Yellow: no signal. Red: destroyed.</translation>
+    </message>
+    <message>
+        <source>Verde: traje ligado. Amarelo: pouco ar no traje. Vermelho: o ar do traje acabou.</source>
+        <translation>Green: suit on. Yellow: suit air low. Red: suit air gone.</translation>
+    </message>
+    <message>
+        <source>Câmera de ré.
+Espaço: motor principal (freia).
+Setas: jatos de atitude. Z: jato dianteiro.
+D: dispara o defletor.
+F1: ajuda. F3: manual de voo.
+P ou Pause: pausa; de novo, continua.</source>
+        <translation>Rear camera.
+Space: main engine (brakes).
+Arrows: attitude jets. Z: forward jet.
+D: fires the deflector.
+F1: help. F3: flight manual.
+P or Pause: pause; again, go on.</translation>
+    </message>
 </context>
 <context>
     <name>velorim::art</name>
@@ -1113,96 +1203,6 @@ display</translation>
     <message>
         <source>reprodução %1×</source>
         <translation>replay %1×</translation>
-    </message>
-    <message>
-        <source>Verde: funcionando. Amarelo: danificado. Vermelho: destruído ou esgotado. Escuro: desconectado ou desligado.</source>
-        <translation>Green: working. Yellow: damaged. Red: destroyed or spent. Dark: disconnected or off.</translation>
-    </message>
-    <message>
-        <source>Apagado: normal. Amarelo: atenção. Vermelho: falha.</source>
-        <translation>Dark: normal. Yellow: caution. Red: failure.</translation>
-    </message>
-    <message>
-        <source>Alerta: clique para reconhecê-lo e calar o alarme.</source>
-        <translation>Alert: click to acknowledge it and silence the alarm.</translation>
-    </message>
-    <message>
-        <source>GSR: gerenciador de suprimentos e reservas. Ligado, o casulo gasta menos energia. Clique para ligar ou desligar.</source>
-        <translation>SRM: supply and reserve manager. On, the pod uses less power. Click to switch on or off.</translation>
-    </message>
-    <message>
-        <source>DRA: dispositivo de refrigeração auxiliar. Ligado, o casco esquenta mais devagar, mas o casulo gasta mais energia. Clique para ligar ou desligar.</source>
-        <translation>ACU: auxiliary cooling unit. On, the hull heats up more slowly, but the pod uses more power. Click to switch on or off.</translation>
-    </message>
-    <message>
-        <source>QC: queima de combustível de manobra para recarregar as baterias. Cada clique gasta um pouco do combustível.</source>
-        <translation>FB: fuel burn, manoeuvring fuel burnt to recharge the batteries. Each click uses a little fuel.</translation>
-    </message>
-    <message>
-        <source>Hiperimpulsão do motor principal: cada acionamento freia quase o dobro e gasta quatro vezes mais energia. Clique para ligar ou desligar.</source>
-        <translation>Main engine hyperboost: each burn brakes nearly twice as hard and uses four times the power. Click to switch on or off.</translation>
-    </message>
-    <message>
-        <source>Traje pressurizado de manutenção de vida. Ligado, a cabine gasta menos ar e o traje usa a sua própria reserva (Ar p/ Traje).</source>
-        <translation>Life-support pressure suit. On, the cabin uses less air and the suit draws on its own supply (Suit air).</translation>
-    </message>
-    <message>
-        <source>Compressor auxiliar: reaproveita o ar da cabine e reduz o consumo à metade, com mais gasto de energia. Uma vez ligado, não desliga.</source>
-        <translation>Auxiliary compressor: recycles the cabin air and halves its use, at a cost in power. Once on, it stays on.</translation>
-    </message>
-    <message>
-        <source>Transfere a carga elétrica dos radiofaróis para as baterias. Sem ela, acaba a radionavegação. Só funciona uma vez.</source>
-        <translation>Moves the radio beacons&apos; charge to the batteries. Without it, radio navigation ends. Works once only.</translation>
-    </message>
-    <message>
-        <source>Desconecta a unidade de baterias A quando ela está danificada. Uma unidade que funciona não deve ser desligada.</source>
-        <translation>Disconnects battery unit A when it is damaged. A working unit must not be switched off.</translation>
-    </message>
-    <message>
-        <source>Desconecta a unidade de baterias B quando ela está danificada. Uma unidade que funciona não deve ser desligada.</source>
-        <translation>Disconnects battery unit B when it is damaged. A working unit must not be switched off.</translation>
-    </message>
-    <message>
-        <source>Desconecta a unidade de baterias C quando ela está danificada. Uma unidade que funciona não deve ser desligada.</source>
-        <translation>Disconnects battery unit C when it is damaged. A working unit must not be switched off.</translation>
-    </message>
-    <message>
-        <source>EJETAR: separa o casulo da estação Z-1 e começa a viagem para a Terra.</source>
-        <translation>EJECT: cuts the pod loose from station Z-1 and starts the trip to Earth.</translation>
-    </message>
-    <message>
-        <source>Dispara o defletor carregado (tecla D): um pulso que repele a radiação. Carregue-o antes com o botão Defletor.</source>
-        <translation>Fires the charged deflector (D key): a pulse that repels the radiation. Charge it first with the Deflect. button.</translation>
-    </message>
-    <message>
-        <source>Liga e desliga o radar de micrometeoritos. Se um vier em rota de colisão, desvie com as setas.</source>
-        <translation>Switches the micrometeorite radar on and off. If one is on a collision course, dodge it with the arrow keys.</translation>
-    </message>
-    <message>
-        <source>Linha de mensagens: clique para apagá-la. Cada mensagem fica também no registro.</source>
-        <translation>Message line: click to clear it. Every message is also kept in the log.</translation>
-    </message>
-    <message>
-        <source>Verde: radar ligado. Apagado: desligado. Amarelo: sem sinal. Vermelho: destruído.</source>
-        <translation>Green: radar on. Dark: off. Yellow: no signal. Red: destroyed.</translation>
-    </message>
-    <message>
-        <source>Verde: traje ligado. Amarelo: pouco ar no traje. Vermelho: o ar do traje acabou.</source>
-        <translation>Green: suit on. Yellow: suit air low. Red: suit air gone.</translation>
-    </message>
-    <message>
-        <source>Câmera de ré.
-Espaço: motor principal (freia).
-Setas: jatos de atitude. Z: jato dianteiro.
-D: dispara o defletor.
-F1: ajuda. F3: manual de voo.
-P ou Pause: pausa; de novo, continua.</source>
-        <translation>Rear camera.
-Space: main engine (brakes).
-Arrows: attitude jets. Z: forward jet.
-D: fires the deflector.
-F1: help. F3: flight manual.
-P or Pause: pause; again, go on.</translation>
     </message>
     <message>
         <source>mostra esta ajuda e sai</source>

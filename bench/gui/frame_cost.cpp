@@ -41,8 +41,8 @@ class Reference : public QWidget {
   Reference() {
     setAttribute(Qt::WA_OpaquePaintEvent);
     const Panel design;
-    setFixedSize(static_cast<int>(design.Picture1.Width / TwipsPerPixel),
-                 static_cast<int>(design.Picture1.Height / TwipsPerPixel));
+    setFixedSize(static_cast<int>(design.view.Width / TwipsPerPixel),
+                 static_cast<int>(design.view.Height / TwipsPerPixel));
   }
   void frame() {
     ++frame_;

@@ -143,8 +143,8 @@ class Reference : public QWidget {
 
 QSize viewSize() {
   const Panel design;
-  return QSize(static_cast<int>(design.Picture1.Width / TwipsPerPixel),
-               static_cast<int>(design.Picture1.Height / TwipsPerPixel));
+  return QSize(static_cast<int>(design.view.Width / TwipsPerPixel),
+               static_cast<int>(design.view.Height / TwipsPerPixel));
 }
 
 // --- cpu -------------------------------------------------------------------------

@@ -61,20 +61,20 @@ class DebriefBuilder::Sampler {
     const Panel& panel = c->panel;
     const CockpitVars& v = p_.vars;
     // Once the view is in pixels (the anomaly) the Earth's height is no altitude.
-    const bool inTwips = panel.Picture1.ScaleMode == 1 && v.EarthLost != 3;
-    const double heatSpan = design_.Line16.Y2 - kFullHeatY;
+    const bool inTwips = panel.view.ScaleMode == 1 && v.EarthLost != 3;
+    const double heatSpan = design_.heatGauge.Y2 - kFullHeatY;
     double air = 0;
-    for (const Control* tank : {&panel.Line3, &panel.Line4, &panel.Line5}) {
-      const double full = kTankEmptyY - design_.Line3.Y1;
+    for (const Control* tank : {&panel.airTank1Level, &panel.airTank2Level, &panel.airTank3Level}) {
+      const double full = kTankEmptyY - design_.airTank1Level.Y1;
       air += std::clamp((kTankEmptyY - tank->Y1) / full, 0.0, 1.0);
     }
     const double values[kSeriesCount] = {
-        inTwips ? 75300.0 - 8.0 * panel.Image6.Height : kNone,
+        inTwips ? 75300.0 - 8.0 * panel.earthImage.Height : kNone,
         v.ForwardSpeed,
-        (design_.Line16.Y2 - panel.Line16.Y2) / heatSpan * 100.0,
+        (design_.heatGauge.Y2 - panel.heatGauge.Y2) / heatSpan * 100.0,
         static_cast<double>(v.Energy),
         air / 3.0 * 100.0,
-        panel.CMed1.Width / 150.0,
+        panel.manoeuvreFuelGauge.Width / 150.0,
     };
     for (int i = 0; i < kSeriesCount; ++i) {
       auto& s = out_.series[static_cast<size_t>(i)];

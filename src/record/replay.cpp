@@ -115,7 +115,7 @@ void Replay::attach(Program& program) {
   program.random.clearQueues();
   program.clock.set(rec_.startClock);
   program.vars = rec_.vars;
-  if (program.form3) program.form3->Check1.Value = rec_.hardMode ? 1 : 0;
+  if (program.startScreen) program.startScreen->hardModeBox.Value = rec_.hardMode ? 1 : 0;
   if (const std::string why = reopenLeftOpenWindows(program, rec_.leftOpen); !why.empty())
     return fail(why);
   if (rec_.inputs.empty()) fail("the recording has no input");

@@ -61,7 +61,7 @@ Json cockpitExtras(const Cockpit& c) {
     timers[t.name()] = {{"Enabled", t.enabled()}, {"Interval", t.interval()}};
   }
   return {{"Timers", timers},
-          {"ScaleMode", c.panel.Picture1.ScaleMode},
+          {"ScaleMode", c.panel.view.ScaleMode},
           {"ViewPoints", c.panel.viewPixels.points().size()},
           {"SurfacePoints", c.panel.surface.points().size()}};
 }

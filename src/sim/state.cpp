@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/model/message_line.h"
 #include "core/model/recording_platform.h"
 #include "core/model/var_table.h"
 #include "core/panel/control_props.h"
 #include "core/screens/program.h"
-#include "core/systems/messages.h"
 #include "sim/command.h"
 #include "sim/message.h"
 
@@ -190,7 +190,7 @@ void setTimerProperty(Timer& t, const std::string& prop, const Value& value) {
 // The view's properties beyond a control's own: its inner size in the
 // current scale and the points plotted on it.
 std::optional<Value> viewProperty(const Target& t) {
-  if (!t.panel || t.control != &t.panel->Picture1) return std::nullopt;
+  if (!t.panel || t.control != &t.panel->view) return std::nullopt;
   if (t.property == "ScaleWidth") return Value::num(t.panel->scaleWidth());
   if (t.property == "ScaleHeight") return Value::num(t.panel->scaleHeight());
   if (t.property == "Points")
@@ -267,9 +267,9 @@ void State::set(std::string_view text, const Value& value) {
   const std::string& prop = t.property;
   Cockpit* cockpit = t.panel ? p.cockpit.get() : nullptr;
   if (cockpit && (prop == "Caption" || prop == "Text") &&
-      (&c == &cockpit->panel.Label11 || &c == &cockpit->panel.Text1)) {
+      (&c == &cockpit->panel.messageLine || &c == &cockpit->panel.messageLog)) {
     std::string s = toText(value, prop);
-    if (&c == &cockpit->panel.Label11) {
+    if (&c == &cockpit->panel.messageLine) {
       p.runAsHandler([&] { postMessage(*cockpit, s); });
     } else {
       c.Caption = s;
@@ -277,7 +277,7 @@ void State::set(std::string_view text, const Value& value) {
     }
     return;
   }
-  if (prop == "ScaleMode" && t.panel && &c == &t.panel->Picture1) {
+  if (prop == "ScaleMode" && t.panel && &c == &t.panel->view) {
     double n = toNumber(value, prop);
     if (n == ScalePixels) {
       t.panel->switchViewToPixels();

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include "app/art/artwork.h"
+#include "core/panel/panel.h"
 
 namespace art = velorim::art;
 
@@ -163,9 +164,9 @@ TEST_P(CockpitBackground, EjectPlateIsStripedYellowAndBlack) {
 TEST_P(CockpitBackground, EachThrusterFlameLiesUnderItsCover) {
   const double scale = GetParam();
   const QImage img = paintAt(art::paintCockpitBackground, art::kCockpitSize, scale);
-  const QRectF covers[] = {{5400, 3690, 135, 135}, {5760, 3300, 150, 165}, {5775, 4035, 135, 120},
-                           {6135, 3675, 105, 135}, {6240, 3690, 150, 135}, {6990, 3615, 315, 255}};
-  for (const QRectF& r : covers) {
+  const velorim::Panel panel;
+  for (const velorim::Control& c : panel.thrusterCovers) {
+    const QRectF r(c.Left, c.Top, c.Width, c.Height);
     int flame = 0;
     for (double y = r.top(); y < r.bottom(); y += 5)
       for (double x = r.left(); x < r.right(); x += 5) flame += isFlame(at(img, scale, x, y));

@@ -52,7 +52,7 @@ void printWindow(game::GameShell& shell, Window id) {
     const QRect r = f->controlRect(c.name, c.index);
     if (r.isEmpty()) return;
     QWidget* widget = f->controlWidget(c.name, c.index);
-    const bool tip = widget ? !widget->toolTip().isEmpty() : !game::tooltipFor(id, c).isEmpty();
+    const bool tip = widget ? !widget->toolTip().isEmpty() : !game::tooltipFor(c).isEmpty();
     std::printf("control %s %s %d %d %d %d %d %d %d\n", name, c.name, c.index, r.x(), r.y(),
                 r.width(), r.height(), c.Visible ? 1 : 0, tip ? 1 : 0);
   });

@@ -19,8 +19,8 @@
 #include "app/art/paint_kit.h"
 #include "app/game/language.h"
 #include "app/game/scale.h"
+#include "core/model/message_line.h"
 #include "core/screens/windows.h"
-#include "core/systems/messages.h"
 #include "gui_support.h"
 
 namespace velorim::game::testing {

@@ -7,7 +7,7 @@
 
 #include "app/art/artwork.h"
 #include "app/game/game_config.h"
-#include "core/systems/messages.h"
+#include "core/model/message_line.h"
 #include "gui_support.h"
 
 namespace velorim::game::testing {
@@ -20,13 +20,13 @@ TEST_F(DriverTest, TicksArriveOnTheWallClock) {
   startGame();
   // Docked, the alert tick blinks the eject lamp every 500 ms.
   int changes = 0;
-  Color last = cockpit().panel.Label14.BackColor;
+  Color last = cockpit().panel.ejectLamp.BackColor;
   QElapsedTimer t;
   t.start();
   while (t.elapsed() < 1700) {
     QTest::qWait(20);
-    if (cockpit().panel.Label14.BackColor != last) {
-      last = cockpit().panel.Label14.BackColor;
+    if (cockpit().panel.ejectLamp.BackColor != last) {
+      last = cockpit().panel.ejectLamp.BackColor;
       ++changes;
     }
   }
@@ -40,20 +40,20 @@ TEST_F(DriverTest, NoTickWhileAHandlersBoxIsUpThenOneLateTick) {
   Color atOpen = 0, atClose = 0;
   SeenBox box;
   box.holdMs = 1300;  // more than two blinks of the eject lamp
-  box.beforeClose = [&] { atClose = cockpit().panel.Label14.BackColor; };
+  box.beforeClose = [&] { atClose = cockpit().panel.ejectLamp.BackColor; };
   closeNextBox(&box);
   shell->run([&] {
-    atOpen = cockpit().panel.Label14.BackColor;
+    atOpen = cockpit().panel.ejectLamp.BackColor;
     cockpit().messageBox("Uma caixa qualquer");
   });
   ASSERT_TRUE(box.seen);
   EXPECT_EQ(atClose, atOpen);
   // Afterwards the late alert tick comes at once, and only one.
   QTest::qWait(150);
-  EXPECT_NE(cockpit().panel.Label14.BackColor, atOpen);
-  const Color afterLate = cockpit().panel.Label14.BackColor;
+  EXPECT_NE(cockpit().panel.ejectLamp.BackColor, atOpen);
+  const Color afterLate = cockpit().panel.ejectLamp.BackColor;
   QTest::qWait(200);
-  EXPECT_EQ(cockpit().panel.Label14.BackColor, afterLate);
+  EXPECT_EQ(cockpit().panel.ejectLamp.BackColor, afterLate);
 }
 
 TEST_F(DriverTest, NothingDueMeansNoTimerArmed) {
@@ -61,9 +61,9 @@ TEST_F(DriverTest, NothingDueMeansNoTimerArmed) {
   startGame();
   shell->run([&] { cockpit().timers.Timer10.disable(); });
   EXPECT_FALSE(program().nextDue());
-  const Color lamp = cockpit().panel.Label14.BackColor;
+  const Color lamp = cockpit().panel.ejectLamp.BackColor;
   QTest::qWait(700);
-  EXPECT_EQ(cockpit().panel.Label14.BackColor, lamp);
+  EXPECT_EQ(cockpit().panel.ejectLamp.BackColor, lamp);
 }
 
 // The windows' icon is decoded only once the start screen has been painted,

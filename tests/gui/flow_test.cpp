@@ -10,7 +10,7 @@
 #include <QUrl>
 
 #include "app/game/widgets.h"
-#include "core/systems/messages.h"
+#include "core/model/message_line.h"
 #include "gui_support.h"
 
 namespace velorim::game::testing {
@@ -111,11 +111,11 @@ TEST_F(FlowTest, AlertLampAndMessageLineTakeClicks) {
   ASSERT_TRUE(cockpit().timers.Timer10.enabled());
   click(Window::Cockpit, "SSPanel13");
   EXPECT_FALSE(cockpit().timers.Timer10.enabled());
-  EXPECT_EQ(cockpit().panel.SSPanel13.BackColor, colors::AlertDark);
+  EXPECT_EQ(cockpit().panel.alertLamp.BackColor, colors::AlertDark);
 
   shell->run([&] { postMessage(cockpit(), "Uma mensagem qualquer"); });
   click(Window::Cockpit, "Label11");
-  EXPECT_EQ(cockpit().panel.Label11.Caption, "");
+  EXPECT_EQ(cockpit().panel.messageLine.Caption, "");
 }
 
 TEST_F(FlowTest, ControlPanelHelpFastModeAndFinalizar) {
@@ -138,7 +138,7 @@ TEST_F(FlowTest, ControlPanelHelpFastModeAndFinalizar) {
   const double speed = program().vars.ForwardSpeed;
   click(Window::Cockpit, "Command8");
   key(Qt::Key_Space);
-  EXPECT_TRUE(cockpit().panel.Command8.Enabled);
+  EXPECT_TRUE(cockpit().panel.ejectButton.Enabled);
   EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, speed);
 
   SeenBox help;
@@ -172,7 +172,7 @@ TEST_F(FlowTest, BackgroundClickGivesTheCockpitBack) {
   EXPECT_FALSE(win(Window::ControlPanel));
   EXPECT_TRUE(cockpit().Form1.Enabled);
   click(Window::Cockpit, "Command8");
-  EXPECT_FALSE(cockpit().panel.Command8.Enabled);
+  EXPECT_FALSE(cockpit().panel.ejectButton.Enabled);
 }
 
 TEST_F(FlowTest, ADeathShowsItsBoxThenTheStartScreen) {
@@ -182,7 +182,7 @@ TEST_F(FlowTest, ADeathShowsItsBoxThenTheStartScreen) {
   closeNextBox(&death);
   // A log at its limit: the next message destroys the pod.
   shell->run([&] {
-    cockpit().panel.Text1.Caption = std::string(29990, 'x');
+    cockpit().panel.messageLog.Caption = std::string(29990, 'x');
     postMessage(cockpit(), "Mais uma mensagem para o registro");
   });
   settle();
@@ -196,7 +196,7 @@ TEST_F(FlowTest, ADeathShowsItsBoxThenTheStartScreen) {
   EXPECT_TRUE(win(Window::StartScreen)->isVisible());
   // and a new game starts from there
   startGame();
-  EXPECT_TRUE(cockpit().panel.Command8.Enabled);
+  EXPECT_TRUE(cockpit().panel.ejectButton.Enabled);
 }
 
 class LinkCatcher : public QObject {
@@ -213,32 +213,32 @@ TEST_F(FlowTest, AboutBoxLinksUnderlineUnderTheMouseAndOpen) {
   FormWindow* panel = win(Window::ControlPanel);
   const QRect badge = panel->controlRect("Image1");
   moveTo(Window::ControlPanel, badge.center());
-  EXPECT_EQ(program().form2->Image1.Value, 1);
+  EXPECT_EQ(program().controlPanel->aboutBadge.Value, 1);
   moveTo(Window::ControlPanel, QPoint(3, 3));
-  EXPECT_EQ(program().form2->Image1.Value, 0);
+  EXPECT_EQ(program().controlPanel->aboutBadge.Value, 0);
 
   click(Window::ControlPanel, "Image1");
   FormWindow* about = win(Window::About);
   ASSERT_TRUE(about);
   EXPECT_TRUE(about->isModal());
-  EXPECT_EQ(program().about->lblApp.Caption, "Velorim 1.2");
+  EXPECT_EQ(program().aboutBox->titleLine.Caption, "Velorim 1.2");
   // The panel under the modal box ignores its input.
   click(Window::ControlPanel, "Command3");
   EXPECT_TRUE(program().cockpit);
 
   const QRect link = about->controlRect("lblWeb", 2);
   moveTo(Window::About, link.center());
-  EXPECT_TRUE(program().about->lblWeb[2].font.underline);
+  EXPECT_TRUE(program().aboutBox->webLinks[2].font.underline);
   moveTo(Window::About, QPoint(about->width() - 5, 5));
-  EXPECT_FALSE(program().about->lblWeb[2].font.underline);
+  EXPECT_FALSE(program().aboutBox->webLinks[2].font.underline);
 
   LinkCatcher catcher;
   QDesktopServices::setUrlHandler("https", &catcher, "open");
   click(Window::About, "lblWeb", 2);
   QDesktopServices::unsetUrlHandler("https");
   ASSERT_EQ(catcher.opened.size(), 1);
-  EXPECT_EQ(catcher.opened[0], QUrl(QString::fromStdString(program().about->linkTags[2])));
-  EXPECT_EQ(program().about->lblWeb[2].font.underline, false);
+  EXPECT_EQ(catcher.opened[0], QUrl(QString::fromStdString(program().aboutBox->linkTags[2])));
+  EXPECT_EQ(program().aboutBox->webLinks[2].font.underline, false);
 
   // Nothing handles mail here: the shell-style failure box.
   SeenBox failure;
@@ -250,7 +250,7 @@ TEST_F(FlowTest, AboutBoxLinksUnderlineUnderTheMouseAndOpen) {
   EXPECT_EQ(failure.icon, QMessageBox::Critical);
 
   click(Window::About, "cmdOK");
-  EXPECT_FALSE(program().about);
+  EXPECT_FALSE(program().aboutBox);
   EXPECT_FALSE(win(Window::About));
   EXPECT_TRUE(win(Window::ControlPanel));
 }
@@ -265,21 +265,21 @@ TEST_F(FlowTest, DesktopCloseAndDefaultKeysActAsEachWindowSays) {
   win(Window::ControlPanel)->close();
   settle();
   EXPECT_TRUE(program().cockpit);
-  EXPECT_TRUE(program().form2);
+  EXPECT_TRUE(program().controlPanel);
   for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
     click(Window::ControlPanel, "Image1");
     ASSERT_TRUE(win(Window::About));
     QTest::keyClick(win(Window::About)->windowHandle(), k);
     settle();
-    EXPECT_FALSE(program().about) << k;
+    EXPECT_FALSE(program().aboutBox) << k;
   }
   click(Window::ControlPanel, "Image1");
   ASSERT_TRUE(win(Window::About));
   win(Window::About)->close();
   settle();
-  EXPECT_FALSE(program().about);
+  EXPECT_FALSE(program().aboutBox);
   EXPECT_FALSE(win(Window::About));
-  EXPECT_TRUE(program().form2);
+  EXPECT_TRUE(program().controlPanel);
 
   click(Window::ControlPanel, "Command3");  // "Finalizar"
   bool quit = false;

@@ -146,7 +146,7 @@ TEST_F(EnglishGameTest, AGamePlayedInEnglishReplaysInPortugueseToTheSameEnd) {
   click(Window::Cockpit, "Command5");  // the navigation readouts
   shell->advance(4000);
   // The player reads English; the core keeps its Portuguese.
-  EXPECT_EQ(cockpit().panel.Command7.Caption, "Controle Geral");
+  EXPECT_EQ(cockpit().panel.controlPanelButton.Caption, "Controle Geral");
   bool english = false;
   for (const FormWindow::ShownCaption& c : win(Window::Cockpit)->captions())
     english |= c.text == QLatin1String("Main Control");

@@ -31,8 +31,8 @@ TEST_F(LookTest, LampsShowTheirStoredColoursExactly) {
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label19")), QColor(0x00, 0x40, 0x00));   // LampOff
 
   shell->run([&] {
-    cockpit().panel.Label27.BackColor = colors::LampDamaged;  // 0x00C0FFFF
-    cockpit().panel.Label28.BackColor = colors::LampDestroyed;
+    cockpit().panel.hydraulicsLamp.BackColor = colors::LampDamaged;  // 0x00C0FFFF
+    cockpit().panel.thermalShieldsLamp.BackColor = colors::LampDestroyed;
   });
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label27")), QColor(0xFF, 0xFF, 0xC0));
@@ -90,11 +90,11 @@ TEST_F(LookTest, TheOverlayIsARedNegativeOfTheView) {
   ASSERT_TRUE(view);
   const QImage before = view->grab().toImage();
   shell->run([&] {
-    Control& s = cockpit().panel.Shape1;
+    Control& s = cockpit().panel.viewOverlay;
     s.Left = 0;
     s.Top = 0;
-    s.Width = cockpit().panel.Picture1.Width;
-    s.Height = cockpit().panel.Picture1.Height;
+    s.Width = cockpit().panel.view.Width;
+    s.Height = cockpit().panel.view.Height;
     s.Visible = true;
   });
   settle();
@@ -170,7 +170,8 @@ TEST_F(LookTest, MovedStarsOnScreenMatchAFreshlyDrawnView) {
                                 .convertToFormat(QImage::Format_RGB32);
     QWidget holder;
     ViewWidget fresh(&holder, earthForScale(scale, 1.0));
-    fresh.showView(panel.Picture1, panel.Image6, panel.Shape1, panel.viewPixels, shell->scale());
+    fresh.showView(panel.view, panel.earthImage, panel.viewOverlay, panel.viewPixels,
+                   shell->scale());
     const QImage drawn = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(onScreen.size(), drawn.size());
     int wrong = 0;
@@ -202,58 +203,39 @@ TEST_F(LookTest, TheGameScalesItsWindowsAndFonts) {
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label24")), QColor(0xC0, 0xFF, 0xC0));
 }
 
-// A look keyed by a name the core no longer has would silently stop applying.
-TEST(LookTable, EveryEntryNamesAControlOfItsWindowThatItFits) {
-  for (const ControlLookEntry& e : controlLookEntries()) {
-    const std::unique_ptr<GameWindow> w = designWindow(e.window);
-    std::vector<const Control*> named;
-    w->forEach([&](const Control& c) {
-      if (e.name == std::string_view(c.name) &&
-          (e.index == c.index || (e.index == kAnyIndex && c.index >= 0)))
-        named.push_back(&c);
-    });
-    const std::string what = std::string(windowName(e.window)) + "." + e.name;
-    ASSERT_FALSE(named.empty()) << what;
-    for (const Control* c : named) {
-      switch (e.look.painter) {
-        case Painter::ByKind:
-          break;
-        case Painter::Lamp:
-          EXPECT_EQ(c->kind, ControlKind::Label) << what;
-          break;
-        case Painter::InverseHatch:
-          EXPECT_EQ(c->kind, ControlKind::Shape) << what;
-          break;
-        case Painter::Badge:
-        case Painter::ProgramIcon:
-          EXPECT_EQ(c->kind, ControlKind::Image) << what;
-          break;
-      }
-      if (e.look.autoSize) {
-        EXPECT_EQ(c->kind, ControlKind::Label) << what;
-      }
-    }
-  }
+// A face or a growing label on a control of another kind would draw nothing,
+// or draw it wrong; a window's buttons named by a name the core no longer has
+// would silently stop answering Return, Escape or the desktop's close.
+TEST(LookTable, EveryFaceFitsItsControlAndEveryNamedButtonIsThere) {
   for (Window w : kAllWindows) {
+    const std::unique_ptr<GameWindow> core = designWindow(w);
+    core->forEach([&](const Control& c) {
+      const std::string what = std::string(windowName(w)) + "." + c.name;
+      switch (c.face) {
+        case Face::ByKind:
+          break;
+        case Face::Lamp:
+          EXPECT_EQ(c.kind, ControlKind::Label) << what;
+          break;
+        case Face::InverseHatch:
+          EXPECT_EQ(c.kind, ControlKind::Shape) << what;
+          break;
+        case Face::Badge:
+        case Face::ProgramIcon:
+          EXPECT_EQ(c.kind, ControlKind::Image) << what;
+          break;
+      }
+      if (c.AutoSize) {
+        EXPECT_EQ(c.kind, ControlKind::Label) << what;
+      }
+    });
     const WindowLook& look = windowLook(w);
     EXPECT_EQ(look.id, w);
-    const std::unique_ptr<GameWindow> core = designWindow(w);
     for (const char* name : {look.closeClicks, look.defaultButton, look.cancelButton})
       if (name) {
         EXPECT_TRUE(core->find(name)) << windowName(w) << "." << name;
       }
   }
-}
-
-TEST(LookTable, AnArrayEntryOfItsOwnWinsOverTheWholeArray) {
-  const AboutBox about;
-  EXPECT_TRUE(controlLook(Window::About, about.Label1[0]).autoSize);
-  EXPECT_FALSE(controlLook(Window::About, about.Label1[1]).autoSize);
-  EXPECT_TRUE(controlLook(Window::About, about.lblWeb[2]).autoSize);
-  // The same designer name in another window is another control.
-  const ControlPanel panel;
-  EXPECT_EQ(controlLook(Window::ControlPanel, panel.Image1).painter, Painter::Badge);
-  EXPECT_EQ(controlLook(Window::Cockpit, panel.Image1).painter, Painter::ByKind);
 }
 
 TEST_F(LookTest, NamedFacesMapToInstalledFreeFonts) {

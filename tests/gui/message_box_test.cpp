@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/game/message_box.h"
-#include "core/systems/messages.h"
+#include "core/model/message_line.h"
 #include "gui_support.h"
 
 namespace velorim::game::testing {
@@ -131,7 +131,7 @@ TEST_P(MessageBoxTest, ADeathBoxStandsOverTheCockpit) {
   QRect under;
   shell->run([&] {
     under = win(Window::Cockpit)->frameGeometry();
-    cockpit().panel.Text1.Caption = std::string(29990, 'x');
+    cockpit().panel.messageLog.Caption = std::string(29990, 'x');
     postMessage(cockpit(), "Mais uma mensagem para o registro");
   });
   settle();

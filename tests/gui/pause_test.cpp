@@ -254,16 +254,16 @@ TEST_F(PauseTest, APausedCockpitRefusesKeysAndClicksButThePauseKeys) {
 TEST_F(PauseTest, ThePauseKeysNeverReachTheGame) {
   startGame();
   click(Window::Cockpit, "Command8");
-  shell->run([&] { cockpit().panel.CMed1.Width = 10; });
+  shell->run([&] { cockpit().panel.manoeuvreFuelGauge.Width = 10; });
   const std::string noFuel = "Alerta !!! A nave não possui mais controle direcional !";
   for (int i = 0; i < 2; ++i) {
     key(Qt::Key_P);
     key(Qt::Key_Pause);
   }
   EXPECT_FALSE(shell->paused());
-  EXPECT_NE(cockpit().panel.Label11.Caption, noFuel);
+  EXPECT_NE(cockpit().panel.messageLine.Caption, noFuel);
   key(Qt::Key_A);
-  EXPECT_EQ(cockpit().panel.Label11.Caption, noFuel);
+  EXPECT_EQ(cockpit().panel.messageLine.Caption, noFuel);
 }
 
 TEST_F(PauseTest, PauseDoesNothingOnTheStartScreenUnderThePanelOrABox) {
@@ -319,10 +319,10 @@ TEST_F(PauseTest, F1InTheCockpitShowsTheVeryHelpOfAjuda) {
 TEST_F(PauseTest, F1IsStillAKeyForTheGameBeforeItsHelp) {
   startGame();
   click(Window::Cockpit, "Command8");
-  shell->run([&] { cockpit().panel.CMed1.Width = 10; });
+  shell->run([&] { cockpit().panel.manoeuvreFuelGauge.Width = 10; });
   BoxHand boxes;
   key(Qt::Key_F1);
-  EXPECT_EQ(cockpit().panel.Label11.Caption,
+  EXPECT_EQ(cockpit().panel.messageLine.Caption,
             "Alerta !!! A nave não possui mais controle direcional !");
   EXPECT_EQ(boxes.count, 1);
 }

@@ -87,20 +87,5 @@ INSTANTIATE_TEST_SUITE_P(Scales, TooltipTest, ::testing::Values(0.5, 1.0, 2.0, 4
                            return "x" + std::to_string(static_cast<int>(i.param * 100));
                          });
 
-// An entry keyed by a name the core no longer has would silently stop showing.
-TEST(TooltipTable, EveryEntryNamesAControlOfItsWindow) {
-  for (const TooltipEntry& e : tooltipEntries()) {
-    const std::unique_ptr<GameWindow> w = designWindow(e.window);
-    bool found = false;
-    w->forEach([&](const Control& c) {
-      if (e.name == std::string_view(c.name) &&
-          (e.index == c.index || (e.index == kAnyIndex && c.index >= 0)))
-        found = true;
-    });
-    EXPECT_TRUE(found) << windowName(e.window) << "." << e.name;
-    EXPECT_FALSE(QString::fromUtf8(e.text).trimmed().isEmpty()) << e.name;
-  }
-}
-
 }  // namespace
 }  // namespace velorim::game::testing

@@ -40,7 +40,7 @@ class Newcomer {
     Cockpit& c = *p_.cockpit;
     // Lining up: once the Earth's centre has slid past the camera's left edge,
     // the five taps of the script's → are undone.
-    const Control& earth = c.panel.Image6;
+    const Control& earth = c.panel.earthImage;
     if (!linedUp_ && earth.Left + earth.Width / 2 < -300) {
       for (int i = 0; i < 5; ++i) press(p_, kLeft);
       linedUp_ = true;
@@ -48,7 +48,7 @@ class Newcomer {
     }
     // "Alerta de colisão !": push the meteorite towards the nearer side of
     // the band it falls down, as its dots on the radar show.
-    if (c.panel.Label11.Caption == "Alerta de colisão !") {
+    if (c.panel.messageLine.Caption == "Alerta de colisão !") {
       const int key = c.vars.MeteorX < 2395 ? kRight : kLeft;
       press(p_, key);
       ++(key == kRight ? rights_ : lefts_);
@@ -67,10 +67,11 @@ class Newcomer {
       return;
     }
     // The Baterias bar half empty: a few clicks of QC.
-    if (c.vars.Energy < 2000 && c.panel.Command17.Enabled)
+    if (c.vars.Energy < 2000 && c.panel.fuelBurnButton.Enabled)
       for (int i = 0; i < 10; ++i) p_.dispatch(Event::click(Window::Cockpit, "Command17"));
     // After a breach: the air compressor.
-    if (c.panel.Command12.Enabled) p_.dispatch(Event::click(Window::Cockpit, "Command12"));
+    if (c.panel.airCompressorButton.Enabled)
+      p_.dispatch(Event::click(Window::Cockpit, "Command12"));
   }
 
   Program& p_;

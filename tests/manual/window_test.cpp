@@ -131,13 +131,13 @@ TEST_F(ManualAccessTest, F3NeverReachesTheGame) {
   fly();
   Cockpit& c = *shell->program().cockpit;
   shell->run([&] {
-    c.panel.CMed1.Width = 10;
-    c.panel.Label11.Caption = "";
+    c.panel.manoeuvreFuelGauge.Width = 10;
+    c.panel.messageLine.Caption = "";
   });
   key(Window::Cockpit, Qt::Key_F3);
   ASSERT_TRUE(manualShown());
-  EXPECT_EQ(c.panel.Label11.Caption, "");
-  EXPECT_EQ(c.panel.CMed1.Width, 10);
+  EXPECT_EQ(c.panel.messageLine.Caption, "");
+  EXPECT_EQ(c.panel.manoeuvreFuelGauge.Width, 10);
 }
 
 TEST_F(ManualAccessTest, AGamePausedBeforeTheManualStaysPausedAfterIt) {

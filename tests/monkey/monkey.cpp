@@ -51,7 +51,7 @@
 #include "app/game/quit_signals.h"
 #include "app/game/shell.h"
 #include "app/game/widgets.h"
-#include "core/systems/messages.h"
+#include "core/model/message_line.h"
 #include "support/headless.h"
 #include "support/qt_guard.h"
 #include "support/replay_check.h"
@@ -102,8 +102,8 @@ auto fingerprint(Program& p, const RecordingPlatform& platform) {
   const Cockpit* c = p.cockpit.get();
   return std::make_tuple(platform.sounds.size(), platform.boxes.size(), c != nullptr,
                          c ? c->vars.ForwardSpeed : 0.0, c ? static_cast<int>(c->vars.Energy) : 0,
-                         c ? c->panel.Text1.Caption.size() : size_t{0}, p.form2.has_value(),
-                         p.about.has_value(), p.running);
+                         c ? c->panel.messageLog.Caption.size() : size_t{0},
+                         p.controlPanel.has_value(), p.aboutBox.has_value(), p.running);
 }
 
 class Monkey {
@@ -690,7 +690,8 @@ void Monkey::force() {
   switch (pick(4)) {
     case 0:
       note("force: the Earth slips out of the view");
-      shell_->run([&] { p.cockpit->panel.Image6.Left = -(p.cockpit->panel.Image6.Width + 2000); });
+      shell_->run(
+          [&] { p.cockpit->panel.earthImage.Left = -(p.cockpit->panel.earthImage.Width + 2000); });
       break;
     case 1:
       note("force: energy gone");
@@ -782,7 +783,8 @@ void Monkey::tour(int kind) {
   Program& p = shell_->program();
   switch (kind % 4) {
     case 0:  // hard mode, then a pod that runs out of energy
-      if (p.form3 && p.form3->Check1.Value != 1) click(Window::StartScreen, "Check1");
+      if (p.startScreen && p.startScreen->hardModeBox.Value != 1)
+        click(Window::StartScreen, "Check1");
       click(Window::StartScreen, "Command1");
       click(Window::Cockpit, "Command8");
       if (p.cockpit) {
@@ -936,19 +938,19 @@ bool Monkey::afterAction() {
       ++stats_.closedFromPanel;
   }
   if (options_.answerBoxes) stats_.answeredBoxes += static_cast<int>(boxes - boxesBefore_);
-  const int fast = p.form2 ? p.form2->Check1.Value : -1;
+  const int fast = p.controlPanel ? p.controlPanel->fastModeBox.Value : -1;
   if (fast >= 0 && fastBefore_ >= 0 && fast != fastBefore_) ++stats_.fastToggles;
-  if (p.about && !aboutBefore_) ++stats_.abouts;
+  if (p.aboutBox && !aboutBefore_) ++stats_.abouts;
   cockpitBefore_ = now;
   boxesBefore_ = boxes;
   fastBefore_ = fast;
-  aboutBefore_ = p.about.has_value();
+  aboutBefore_ = p.aboutBox.has_value();
 
   if (!checkMirror()) return false;
   if (stats_.actions % 20 == 0 && !checkLog()) return false;
   // Back at the start screen alone, the game holds exactly the widgets it
   // held the first time: nothing of the games before is left.
-  if (p.form3 && !p.cockpit && !p.form2 && !p.about) {
+  if (p.startScreen && !p.cockpit && !p.controlPanel && !p.aboutBox) {
     const qsizetype n = liveWidgets();
     if (startOnlyWidgets_ < 0) startOnlyWidgets_ = n;
     if (n != startOnlyWidgets_) {
@@ -1006,7 +1008,7 @@ bool Monkey::checkLog() {
   if (!p.cockpit || !f) return true;
   auto* log = qobject_cast<QPlainTextEdit*>(f->controlWidget("Text1"));
   if (!log) return true;
-  QString want = QString::fromStdString(p.cockpit->panel.Text1.Caption);
+  QString want = QString::fromStdString(p.cockpit->panel.messageLog.Caption);
   want.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   if (log->toPlainText() != want) return fail("the log shows other text than the game's log");
   return true;

@@ -536,7 +536,7 @@ TEST(FlightLog, AFolderThatCannotBeWrittenGivesOneLineAGameAndTheGamePlaysOn) {
     RecordedShell game(5, folder);
     const Plan& finalizar = plans().front();
     game.play(finalizar);
-    ASSERT_TRUE(game.shell().program().form3);  // back at the start screen
+    ASSERT_TRUE(game.shell().program().startScreen);  // back at the start screen
     game.play(finalizar);
     EXPECT_TRUE(game.kept.empty());
     EXPECT_TRUE(game.shell().program().running);

@@ -35,7 +35,7 @@ class QuietPlatform final : public Platform {
 // The dimensional anomaly: the Earth slips out of the view on the next
 // reentry tick, and the tick after that seeds the star field.
 inline void pushEarthOutOfView(Cockpit& c) {
-  Control& earth = c.panel.Image6;
+  Control& earth = c.panel.earthImage;
   earth.Left = -(earth.Width + 2000);
 }
 
@@ -43,16 +43,16 @@ inline void pushEarthOutOfView(Cockpit& c) {
 // controls' design values.
 inline void topUpSupplies(Cockpit& c, const Panel& design) {
   c.vars.Energy = 4000;
-  for (Control Panel::*tank : {&Panel::Line3, &Panel::Line4, &Panel::Line5})
+  for (Control Panel::*tank : {&Panel::airTank1Level, &Panel::airTank2Level, &Panel::airTank3Level})
     c.panel.*tank = design.*tank;
   c.vars.OxygenWarned = false;
-  c.panel.TrajAr = design.TrajAr;
-  c.panel.Line16 = design.Line16;  // cool again: no heat events
+  c.panel.suitAirGauge = design.suitAirGauge;
+  c.panel.heatGauge = design.heatGauge;  // cool again: no heat events
   if (c.vars.SolarLevel > 40) c.vars.SolarLevel = 40;
   // The hull is mended, so meteors never add up to the third breach.
-  c.panel.Line21.Visible = c.panel.Line22.Visible = true;
-  c.panel.Label24.BackColor = colors::LampOk;
-  if (c.panel.Text1.Caption.size() > 20000) c.panel.Text1.Caption.clear();
+  c.panel.crosshairHorizontal.Visible = c.panel.crosshairVertical.Visible = true;
+  c.panel.batteryALamp.BackColor = colors::LampOk;
+  if (c.panel.messageLog.Caption.size() > 20000) c.panel.messageLog.Caption.clear();
 }
 
 // The cockpit is open with the radar, the star field and the reentry ticking.

@@ -12,6 +12,7 @@
 #include "app/art/artwork.h"
 #include "app/art/paint_kit.h"
 #include "app/art/pod.h"
+#include "core/panel/panel.h"
 
 namespace velorim::art {
 namespace {
@@ -334,12 +335,18 @@ void thrusterViewer(QPainter& p) {
             kit::font(112, true), phosphor);
   p.setRenderHint(QPainter::Antialiasing);
 
-  // Front view, the nose towards us; flames sit exactly under the covers Label12(0..3).
+  // Each flame lies exactly under its cover, where the panel puts it.
+  const Panel panel;
+  const auto underCover = [&](size_t i) {
+    const Control& c = panel.thrusterCovers[i];
+    return QRectF(c.Left, c.Top, c.Width, c.Height);
+  };
+  // Front view, the nose towards us.
   podFront(p, QPointF(5835, 3750), 282);
-  flame(p, area(5400, 5535, 3690, 3825), 2);  // right arrow: exhaust leaves on the left
-  flame(p, area(5760, 5910, 3300, 3465), 3);  // down arrow: exhaust upwards
-  flame(p, area(5775, 5910, 4035, 4155), 1);  // up arrow: exhaust downwards
-  flame(p, area(6135, 6240, 3675, 3810), 0);  // left arrow: exhaust on the right
+  flame(p, underCover(0), 2);  // right arrow: exhaust leaves on the left
+  flame(p, underCover(1), 3);  // down arrow: exhaust upwards
+  flame(p, underCover(2), 1);  // up arrow: exhaust downwards
+  flame(p, underCover(3), 0);  // left arrow: exhaust on the right
 
   // Side view, nose to the left: the Z jet at the nose, the main engine at the back.
   p.save();
@@ -347,8 +354,8 @@ void thrusterViewer(QPainter& p) {
   p.scale(-1, 1);
   pod::paintSide(p, area(6395, 6985, 3560, 3940), 1);
   p.restore();
-  flame(p, area(6240, 6390, 3690, 3825), 2);  // Label12(4), the Z jet
-  flame(p, area(6990, 7305, 3615, 3870), 0);  // Label12(5), the main engine
+  flame(p, underCover(4), 2);  // the Z jet
+  flame(p, underCover(5), 0);  // the main engine
 }
 
 // --- Bottom row: alert, thermometer, radio navigation, approach grid, eject, gyros ----------

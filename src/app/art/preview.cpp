@@ -99,8 +99,8 @@ struct Design {
 
   explicit Design(Window w) : window(velorim::designWindow(w)) {
     if (auto* cockpit = dynamic_cast<velorim::CockpitWindow*>(window.get())) {
-      earth = &cockpit->panel.Image6;
-      inView = {&cockpit->panel.Image6, &cockpit->panel.Shape1};
+      earth = &cockpit->panel.earthImage;
+      inView = {&cockpit->panel.earthImage, &cockpit->panel.viewOverlay};
     }
   }
   // Every control of the window itself, in its order.

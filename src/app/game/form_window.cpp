@@ -209,10 +209,9 @@ FormWindow::FormWindow(GameShell& shell, Control& form, const WindowLook& look)
 
 FormWindow::~FormWindow() = default;
 
-void FormWindow::add(Control& c, ControlLook look) {
+void FormWindow::add(Control& c) {
   Item item;
   item.live = &c;
-  item.look = look;
   const Window win = id();
   GameShell* shell = &shell_;
   const char* name = c.name;
@@ -247,7 +246,7 @@ void FormWindow::add(Control& c, ControlLook look) {
   if (item.widget)
     item.widget->setObjectName(index < 0 ? QString::fromLatin1(name)
                                          : QStringLiteral("%1(%2)").arg(name).arg(index));
-  const QString tip = tooltipFor(win, c);
+  const QString tip = tooltipFor(c);
   if (item.widget)
     item.widget->setToolTip(tip);
   else
@@ -263,7 +262,7 @@ void FormWindow::addView(Control& picture, Control& image, Control& overlay,
   stars_ = &stars;
   view_ = new ViewWidget(this, earth);
   view_->setObjectName(QString::fromLatin1(picture.name));
-  view_->setToolTip(tooltipFor(id(), picture));
+  view_->setToolTip(tooltipFor(picture));
   GameShell* shell = &shell_;
   const Window win = id();
   const char* name = picture.name;
@@ -382,9 +381,9 @@ void FormWindow::layOutLabel(Item& item) {
               : c.Alignment == Align::Right ? Qt::AlignRight
                                             : Qt::AlignLeft;
   // Lamps show their caption in the middle; plain labels start at the top.
-  align |= c.Bordered || item.look.painter == Painter::Lamp ? Qt::AlignVCenter : Qt::AlignTop;
+  align |= c.Bordered || c.face == Face::Lamp ? Qt::AlignVCenter : Qt::AlignTop;
   QFont f = gameFont(c.font, s);
-  if (item.look.autoSize) {
+  if (c.AutoSize) {
     item.flags = align;
     const QRect br = labelText(f, item.area, item.flags, text);
     item.hit = text.isEmpty() ? item.area : br;
@@ -501,18 +500,18 @@ void FormWindow::paintEvent(QPaintEvent* e) {
 void FormWindow::paintItem(QPainter& p, const Item& item) const {
   const Control& c = item.shown;
   const Scale& s = shell_.scale();
-  switch (item.look.painter) {
-    case Painter::InverseHatch:
+  switch (c.face) {
+    case Face::InverseHatch:
       paintInverseHatch(p, c, s);
       return;
-    case Painter::Badge:
+    case Face::Badge:
       paintBadgeImage(p, c, s);
       return;
-    case Painter::ProgramIcon:
+    case Face::ProgramIcon:
       paintProgramIcon(p, c, s);
       return;
-    case Painter::ByKind:
-    case Painter::Lamp:
+    case Face::ByKind:
+    case Face::Lamp:
       break;
   }
   switch (c.kind) {
@@ -670,9 +669,8 @@ std::vector<FormWindow::ShownCaption> FormWindow::captions() const {
       shown.drawn = it.font;
       const QRect r = s.rect(c.Left, c.Top, c.Width, c.Height);
       // A label that grows to its text may take the window; any other its box.
-      shown.room = it.look.autoSize ? rect() : captionRect(r, c, s);
-      shown.box =
-          labelText(it.font, it.look.autoSize ? r : captionRect(r, c, s), it.flags, shown.text);
+      shown.room = c.AutoSize ? rect() : captionRect(r, c, s);
+      shown.box = labelText(it.font, c.AutoSize ? r : captionRect(r, c, s), it.flags, shown.text);
     } else {
       continue;
     }

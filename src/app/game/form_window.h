@@ -42,7 +42,7 @@ class FormWindow : public QWidget {
 
   Window id() const { return look_.id; }
   // Controls in z-order: painted ones in this order, real ones above them.
-  void add(Control& c, ControlLook look = {});
+  void add(Control& c);
   // The external view with the two controls inside it and its star pixels.
   void addView(Control& picture, Control& image, Control& overlay, const ViewSurface& stars,
                const QImage& earth);
@@ -90,7 +90,6 @@ class FormWindow : public QWidget {
   struct Item {
     Control* live = nullptr;
     Control shown;
-    ControlLook look;
     QWidget* widget = nullptr;  // null: painted by the window
     QRect area;                 // what painting it may touch
     QRect hit;                  // where it takes the mouse

@@ -37,7 +37,7 @@ void paintAboutBackground(QPainter& p) {
 
 ViewParts cockpitView(GameWindow& w) {
   Panel& p = static_cast<CockpitWindow&>(w).panel;  // the cockpit's window is always one
-  return {&p.Picture1, &p.Image6, &p.Shape1, &p.viewPixels, &p.surface};
+  return {&p.view, &p.earthImage, &p.viewOverlay, &p.viewPixels, &p.surface};
 }
 
 // In the order of the windows.
@@ -92,35 +92,10 @@ constexpr bool inWindowOrder() {
 }
 static_assert(inWindowOrder(), "kWindows is indexed by Window");
 
-constexpr ControlLookEntry kControls[] = {
-    // The alert lamp's face: a plain label, centred as the lamps are.
-    {Window::Cockpit, "SSPanel13", -1, {.painter = Painter::Lamp}},
-    // The manoeuvre-fuel bar over its black gauge.
-    {Window::Cockpit, "CMed1", -1, {.painter = Painter::InverseHatch}},
-    {Window::ControlPanel, "Image1", -1, {.painter = Painter::Badge}},
-    {Window::About, "img1", -1, {.painter = Painter::ProgramIcon}},
-    // The about box's one-line texts grow to their text; the two long ones
-    // wrap in their boxes.
-    {Window::About, "lblApp", -1, {.autoSize = true}},
-    {Window::About, "Label1", kAnyIndex, {.autoSize = true}},
-    {Window::About, "Label1", 1, {}},
-    {Window::About, "Label1", 7, {}},
-    {Window::About, "lblWeb", kAnyIndex, {.autoSize = true}},
-};
-
 }  // namespace
 
 const WindowLook& windowLook(Window w) {
   return kWindows[static_cast<size_t>(w)];
-}
-
-ControlLook controlLook(Window w, const Control& c) {
-  const ControlLookEntry* e = findEntry(controlLookEntries(), w, c);
-  return e ? e->look : ControlLook{};
-}
-
-std::span<const ControlLookEntry> controlLookEntries() {
-  return kControls;
 }
 
 }  // namespace velorim::game

@@ -1,37 +1,17 @@
 #pragma once
-// How the Qt game shows each window of the core, and the few controls that
-// need more than their kind to be drawn. The core lists every window's
-// controls (GameWindow::forEach); this table only adds looks to them: one
-// entry per window, and entries keyed by window and designer name for the
-// controls with a look of their own. Every other control is drawn as its
-// kind says, so a new control needs an entry here only for a new look.
+// How the Qt game shows each window of the core: one entry per window. The
+// controls come from the core's description of the window (GameWindow::forEach),
+// each drawn as its kind says, or as its design's face (Control::face) where
+// the kind alone does not say.
 #include <QPainter>
 #include <Qt>
-#include <cstdint>
 #include <optional>
-#include <span>
-#include <string_view>
 
 #include "core/panel/control.h"
 #include "core/panel/game_window.h"
 #include "core/panel/surface.h"
 
 namespace velorim::game {
-
-// How a control painted by its window is drawn. (Buttons, check boxes and
-// the log are real widgets, chosen by their kind.)
-enum class Painter : uint8_t {
-  ByKind,        // a label, a line or a framed shape; an image without a picture draws nothing
-  Lamp,          // a label with its caption in the middle of its height, as a lamp's
-  InverseHatch,  // a shape hatched and framed "not merge pen": the inverse of what lies under it
-  Badge,         // the picture button: dim, or bright while its Value is 1
-  ProgramIcon,   // the program's icon, square, in the control's top-left corner
-};
-
-struct ControlLook {
-  Painter painter = Painter::ByKind;
-  bool autoSize = false;  // a label that grows to its text on one line instead of wrapping
-};
 
 // The external view and what it shows: the controls inside it and the points
 // the game plots.
@@ -64,30 +44,5 @@ struct WindowLook {
 };
 
 const WindowLook& windowLook(Window w);
-ControlLook controlLook(Window w, const Control& c);
-
-// The controls with a look of their own; `index` kAnyIndex stands for every
-// element of a control array (an entry with the element's own index wins).
-inline constexpr int kAnyIndex = -2;
-struct ControlLookEntry {
-  Window window;
-  const char* name;
-  int index;
-  ControlLook look;
-};
-std::span<const ControlLookEntry> controlLookEntries();
-
-// The entry of a table keyed as the one above (window, name, index) for `c`
-// of window `w`: its own, else the one for its whole array; null when none.
-template <typename Entry>
-const Entry* findEntry(std::span<const Entry> entries, Window w, const Control& c) {
-  const Entry* any = nullptr;
-  for (const Entry& e : entries) {
-    if (e.window != w || std::string_view(e.name) != c.name) continue;
-    if (e.index == c.index) return &e;
-    if (e.index == kAnyIndex && c.index >= 0) any = &e;
-  }
-  return any;
-}
 
 }  // namespace velorim::game

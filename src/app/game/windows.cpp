@@ -80,7 +80,7 @@ FormWindow* makeWindow(GameShell& shell, GameWindow& core) {
   core.forEach([&](Control& c) {
     // The view shows the controls inside it itself.
     if (&c == view.picture || &c == view.image || &c == view.overlay) return;
-    w->add(c, controlLook(core.id(), c));
+    w->add(c);
   });
   if (view.picture)
     w->addView(*view.picture, *view.image, *view.overlay, *view.stars,

@@ -1,11 +1,13 @@
 #pragma once
-// The cockpit's handlers by designer name and timer, filled in by each game
-// area's register.cpp and looked up by the dispatcher.
+// The cockpit's handlers by control and timer, filled in by each game area's
+// register.cpp and looked up by the dispatcher (by the control's designer name,
+// which is what an event carries).
 #include <array>
 #include <string_view>
 #include <unordered_map>
 
 #include "core/model/timers.h"
+#include "core/panel/panel.h"
 
 namespace velorim {
 
@@ -20,6 +22,7 @@ struct CockpitHandlers {
   KeyHandler keyDown = nullptr;
   KeyHandler keyUp = nullptr;
 
+  void onClick(Control Panel::*control, CockpitHandler h) { click[Panel::nameOf(control)] = h; }
   void onTick(TimerId id, CockpitHandler h) { tick[static_cast<size_t>(id)] = h; }
   CockpitHandler tickHandler(TimerId id) const { return tick[static_cast<size_t>(id)]; }
 };

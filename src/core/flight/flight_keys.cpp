@@ -1,11 +1,12 @@
 #include "core/flight/flight_keys.h"
 
 #include "core/model/cockpit.h"
+#include "core/model/engines.h"
+#include "core/model/message_line.h"
 #include "core/numeric/checked.h"
 #include "core/numeric/translatable.h"
 #include "core/sound/sounds.h"
 #include "core/switches/deflector.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -18,7 +19,7 @@ constexpr TextConstant kRadioNavError = VELORIM_TR("Erro no sinal de radionaveg.
 // Fuel, energy and thruster covers for one attitude-jet press.
 void spendAttitudeJet(Cockpit& c, double energy, double fuel) {
   storeInt16(c.vars.Energy, c.vars.Energy - energy);
-  c.panel.CMed1.setWidth(c.panel.CMed1.Width - fuel);
+  c.panel.manoeuvreFuelGauge.setWidth(c.panel.manoeuvreFuelGauge.Width - fuel);
 }
 
 // An arrow on a collision course pushes the meteor aside and silences the alert.
@@ -31,7 +32,7 @@ void dodge(Cockpit& c, double shift) {
 // The beacon dot moves in at most two stages, only when the vertical
 // radio-navigation dot runs into a limit.
 void moveBeacon(Cockpit& c, bool up) {
-  Control& b = c.panel.Line15;
+  Control& b = c.panel.beaconMark;
   float x = 0, y = 0;
   if (b.X1 == 4455) {
     x = 4470;
@@ -49,30 +50,31 @@ void moveBeacon(Cockpit& c, bool up) {
 void horizontalJet(Cockpit& c, int dir) {  // dir -1: Left, +1: Right
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
-  p.Label12[dir < 0 ? 3 : 0].Visible = false;
+  p.thrusterCovers[dir < 0 ? 3 : 0].Visible = false;
   v.HorizontalSpeed -= dir;
-  p.Line8.X1 += static_cast<float>(5 * dir);
-  p.Line8.X2 += static_cast<float>(5 * dir);
+  p.accelerometerXMarker.X1 += static_cast<float>(5 * dir);
+  p.accelerometerXMarker.X2 += static_cast<float>(5 * dir);
   playAttitudeJet(c);
   dodge(c, -10.0 * dir);
   // The dot's far end follows, so at a limit it shows stretched.
-  p.Line20.X1 -= static_cast<float>(10 * dir);
-  p.Line20.X2 = p.Line20.X1;
-  if (dir < 0 && p.Line20.X2 > 5150) {
-    p.Line20.X1 = 5150;
+  p.navigationXNeedle.X1 -= static_cast<float>(10 * dir);
+  p.navigationXNeedle.X2 = p.navigationXNeedle.X1;
+  if (dir < 0 && p.navigationXNeedle.X2 > 5150) {
+    p.navigationXNeedle.X1 = 5150;
     v.StatusRadioNav = kRadioNavError;
-  } else if (dir > 0 && p.Line20.X2 < 4540) {
-    p.Line20.X1 = 4540;
+  } else if (dir > 0 && p.navigationXNeedle.X2 < 4540) {
+    p.navigationXNeedle.X1 = 4540;
     v.StatusRadioNav = kRadioNavError;
   }
   spendAttitudeJet(c, 2, 5);
   // A hidden marker has failed already and cannot fail again.
   const float limit = dir < 0 ? 7620 : 8670;
-  if (p.Line8.Visible && (dir < 0 ? p.Line8.X1 < limit : p.Line8.X1 > limit)) {
+  if (p.accelerometerXMarker.Visible &&
+      (dir < 0 ? p.accelerometerXMarker.X1 < limit : p.accelerometerXMarker.X1 > limit)) {
     postMessage(c, VELORIM_TR("Perda de inércia do acelerômetro horizontal"));
-    p.Label18.Visible = true;
-    p.Line8.Visible = false;
-    p.Line8.X1 = p.Line8.X2 = limit;
+    p.accelerometerError.Visible = true;
+    p.accelerometerXMarker.Visible = false;
+    p.accelerometerXMarker.X1 = p.accelerometerXMarker.X2 = limit;
     raiseAlert(c);
   }
 }
@@ -80,31 +82,32 @@ void horizontalJet(Cockpit& c, int dir) {  // dir -1: Left, +1: Right
 void verticalJet(Cockpit& c, int dir) {  // dir -1: Up, +1: Down
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
-  p.Label12[dir < 0 ? 2 : 1].Visible = false;
+  p.thrusterCovers[dir < 0 ? 2 : 1].Visible = false;
   v.VerticalSpeed -= dir;
-  p.Line13.Y1 += static_cast<float>(5 * dir);
-  p.Line13.Y2 += static_cast<float>(5 * dir);
+  p.accelerometerYMarker.Y1 += static_cast<float>(5 * dir);
+  p.accelerometerYMarker.Y2 += static_cast<float>(5 * dir);
   playAttitudeJet(c);
   // Up and Down dodge along MeteorX as well.
   dodge(c, -10.0 * dir);
-  p.Line19.Y1 += static_cast<float>(10 * dir);
-  p.Line19.Y2 = p.Line19.Y1;
-  if (dir < 0 && p.Line19.Y2 < 4820) {
-    p.Line19.Y1 = 4820;
+  p.navigationYNeedle.Y1 += static_cast<float>(10 * dir);
+  p.navigationYNeedle.Y2 = p.navigationYNeedle.Y1;
+  if (dir < 0 && p.navigationYNeedle.Y2 < 4820) {
+    p.navigationYNeedle.Y1 = 4820;
     v.StatusRadioNav = kRadioNavError;
     moveBeacon(c, true);
-  } else if (dir > 0 && p.Line19.Y2 > 5580) {
-    p.Line19.Y1 = 5580;
+  } else if (dir > 0 && p.navigationYNeedle.Y2 > 5580) {
+    p.navigationYNeedle.Y1 = 5580;
     v.StatusRadioNav = kRadioNavError;
     moveBeacon(c, false);
   }
   spendAttitudeJet(c, 2, 5);
   const float limit = dir < 0 ? 3960 : 5040;
-  if (p.Line13.Visible && (dir < 0 ? p.Line13.Y1 < limit : p.Line13.Y1 > limit)) {
+  if (p.accelerometerYMarker.Visible &&
+      (dir < 0 ? p.accelerometerYMarker.Y1 < limit : p.accelerometerYMarker.Y1 > limit)) {
     postMessage(c, VELORIM_TR("Perda de inércia do acelerômetro vertical"));
-    p.Label18.Visible = true;
-    p.Line13.Visible = false;
-    p.Line13.Y1 = p.Line13.Y2 = limit;
+    p.accelerometerError.Visible = true;
+    p.accelerometerYMarker.Visible = false;
+    p.accelerometerYMarker.Y1 = p.accelerometerYMarker.Y2 = limit;
     raiseAlert(c);
   }
 }
@@ -117,20 +120,20 @@ bool mainEngine(Cockpit& c) {
     postMessage(c, VELORIM_TR("carga nas baterías em nível crítico."));
     return false;
   }
-  p.Label12[5].Visible = false;
+  p.thrusterCovers[5].Visible = false;
   v.ForwardSpeed += v.ThrustStep;
   // After the verdict a burn is what brings the reentry tick back.
   if (!c.timers.Timer3.enabled()) c.timers.Timer3.enable();
   storeInt16(v.Energy, v.Energy - static_cast<double>(v.ThrustCost));
-  p.CombMP.setHeight(p.CombMP.Height + 15.0);
+  p.propellantGauge.setHeight(p.propellantGauge.Height + 15.0);
   playMainEngine(c);
-  if (p.CombMP.Height > 2100 && p.SSPanel2.BackColor != colors::Yellow)
-    p.SSPanel2.BackColor = colors::Yellow;
+  if (p.propellantGauge.Height > 2100 && p.mainThrusterLamp.BackColor != colors::Yellow)
+    p.mainThrusterLamp.BackColor = colors::Yellow;
   // Only an exact hit marks it used up: after a jettison the gauge runs past 2895.
-  if (p.CombMP.Height == 2895) {
-    p.SSPanel2.BackColor = colors::LampDestroyed;
+  if (p.propellantGauge.Height == 2895) {
+    p.mainThrusterLamp.BackColor = colors::LampDestroyed;
     v.MainEngineState = 3;
-    p.Command13.Enabled = false;
+    p.hyperimpulseButton.Enabled = false;
   }
   return true;
 }
@@ -140,12 +143,12 @@ bool mainEngine(Cockpit& c) {
 void keyDown(Cockpit& c, int keyCode) {
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
-  if (p.Command8.Enabled) return;  // docked: nothing flies yet
-  if (keyCode == D && p.Command19.Enabled) fireDeflectorClick(c);
+  if (p.ejectButton.Enabled) return;  // docked: nothing flies yet
+  if (keyCode == D && p.fireDeflectorButton.Enabled) fireDeflectorClick(c);
   if (v.MainEngineState != 3 && keyCode == Space && !mainEngine(c)) return;
 
-  if (p.CMed1.Width < 15) {
-    p.CMed1.Width = 0;
+  if (p.manoeuvreFuelGauge.Width < 15) {
+    p.manoeuvreFuelGauge.Width = 0;
     postMessage(c, VELORIM_TR("Alerta !!! A nave não possui mais controle direcional !"));
     v.StatusPropellant = VELORIM_TR("Sem pressão nos propelentes.");
     raiseAlert(c);
@@ -166,7 +169,7 @@ void keyDown(Cockpit& c, int keyCode) {
       verticalJet(c, +1);
       break;
     case Z:
-      p.Label12[4].Visible = false;
+      p.thrusterCovers[4].Visible = false;
       v.ForwardSpeed += 10;
       playAttitudeJet(c);
       spendAttitudeJet(c, 10, 15);
@@ -176,7 +179,7 @@ void keyDown(Cockpit& c, int keyCode) {
   }
 
   // The star field steers by these while they are held.
-  if (p.CMed1.Width > 0) {
+  if (p.manoeuvreFuelGauge.Width > 0) {
     if (keyCode == Left) v.HoldLeft = -1;
     if (keyCode == Right) v.HoldRight = -1;
     if (keyCode == Up) v.HoldUp = -1;
@@ -192,17 +195,6 @@ void keyUp(Cockpit& c, int keyCode) {
   if (keyCode == Right) v.HoldRight = 0;
   if (keyCode == Up) v.HoldUp = 0;
   if (keyCode == Down) v.HoldDown = 0;
-}
-
-void playAttitudeJet(Cockpit& c) {
-  if (c.panel.Check2.Value == 1) return;
-  c.playSound(sound::AttitudeJet);
-}
-
-void playMainEngine(Cockpit& c) {
-  c.panel.Label12[5].Visible = false;
-  if (c.panel.Check2.Value == 1) return;
-  c.playSound(sound::MainEngine);
 }
 
 }  // namespace velorim

@@ -6,13 +6,13 @@
 #include "core/flight/flight_keys.h"
 #include "core/model/cockpit.h"
 #include "core/model/endings.h"
+#include "core/model/message_line.h"
 #include "core/numeric/checked.h"
 #include "core/numeric/random.h"
 #include "core/numeric/translatable.h"
 #include "core/sound/sounds.h"
 #include "core/starfield/starfield.h"
 #include "core/systems/damage.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -30,7 +30,7 @@ float single(double x) {
 // The crosshair readings come from where the Earth sits in the view. A zero
 // size divides by zero: the reading keeps its last value.
 void readApproach(Cockpit& c) {
-  const Control& earth = c.panel.Image6;
+  const Control& earth = c.panel.earthImage;
   if (earth.Height != 0) c.vars.OrbitalPlane = std::fabs(earth.Top / earth.Height);
   if (earth.Width != 0)
     storeInt32(c.vars.ApproachAngle, std::fabs(std::fabs(earth.Left) / earth.Width));
@@ -45,8 +45,8 @@ void driftCrosshair(float& a, float& b, double speed, float lo, float hi) {
 }
 
 void moveCrosshair(Cockpit& c) {
-  Control& y = c.panel.Line21;
-  Control& x = c.panel.Line22;
+  Control& y = c.panel.crosshairHorizontal;
+  Control& x = c.panel.crosshairVertical;
   if (c.vars.OrbitalPlane < 0.4)
     y.Y1 = y.Y2 = single(kCrossY);
   else
@@ -62,16 +62,16 @@ void moveCrosshair(Cockpit& c) {
 void dimensionalAnomaly(Cockpit& c) {
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
-  p.Image6.Visible = false;
-  p.Label21.BackColor = colors::AngleLost;
+  p.earthImage.Visible = false;
+  p.reentryAngleLamp.BackColor = colors::AngleLost;
   v.EarthLost = kDone;
   postMessage(c, VELORIM_TR("Sensores registram forte anomalia dimensional !"));
-  p.Line13.Y1 = p.Line13.Y2 = 4500;
-  p.Line8.X1 = p.Line8.X2 = 8160;
-  p.Image6.Left = 0;
-  p.Image6.Top = 0;
-  p.Label24.BackColor = colors::LampDestroyed;
-  if (p.Label29.BackColor != colors::LampDark) p.Label29.BackColor = colors::LampDestroyed;
+  p.accelerometerYMarker.Y1 = p.accelerometerYMarker.Y2 = 4500;
+  p.accelerometerXMarker.X1 = p.accelerometerXMarker.X2 = 8160;
+  p.earthImage.Left = 0;
+  p.earthImage.Top = 0;
+  p.batteryALamp.BackColor = colors::LampDestroyed;
+  if (p.beaconsLamp.BackColor != colors::LampDark) p.beaconsLamp.BackColor = colors::LampDestroyed;
   storeInt16(v.Energy, floorInteger(v.Energy / 3.0));
   storeByte(v.EnergyDrain, v.EnergyDrain + 30.0);
   raiseAlert(c);
@@ -80,14 +80,14 @@ void dimensionalAnomaly(Cockpit& c) {
   v.SolarLevel = 80;
   v.SolarDecay = 10;
   // With Line19 hidden the navigation display reports no telemetry.
-  p.Line15.Visible = false;
-  p.Line19.Visible = false;
-  p.Line20.Visible = false;
+  p.beaconMark.Visible = false;
+  p.navigationYNeedle.Visible = false;
+  p.navigationXNeedle.Visible = false;
 }
 
 // Grows the Earth about its centre, drifts it and wraps it round the view.
 void moveEarth(Cockpit& c, int step) {
-  Control& e = c.panel.Image6;
+  Control& e = c.panel.earthImage;
   CockpitVars& v = c.vars;
   // Below zero speed a small Earth stops shrinking; the speed change stays.
   if (v.ForwardSpeed < 0 && e.Width < 1300) step = 0;
@@ -114,8 +114,8 @@ void moveEarth(Cockpit& c, int step) {
 }
 
 void updateAngleLamp(Cockpit& c) {
-  const Control& e = c.panel.Image6;
-  Control& lamp = c.panel.Label21;
+  const Control& e = c.panel.earthImage;
+  Control& lamp = c.panel.reentryAngleLamp;
   if (e.Height < 2000) return;  // too far to judge: the lamp keeps its colour
   const bool wrong =
       e.Left > -(e.Width / 3.0) || e.Left < -e.Width || e.Top < -e.Height || e.Top > 2205;
@@ -127,45 +127,47 @@ void updateAngleLamp(Cockpit& c) {
 
 void verdict(Cockpit& c) {
   Panel& p = c.panel;
-  p.Shape1.Left = -5;
-  p.Shape1.Top = -5;
-  p.Shape1.Width = 3800;
-  p.Shape1.Height = 2500;
-  p.Shape1.Visible = true;
+  p.viewOverlay.Left = -5;
+  p.viewOverlay.Top = -5;
+  p.viewOverlay.Width = 3800;
+  p.viewOverlay.Height = 2500;
+  p.viewOverlay.Visible = true;
   // Set before the box, so that ticks delivered meanwhile give no second verdict.
   c.vars.ReentryEnded = kDone;
-  const bool success = c.vars.ForwardSpeed < 30000 && p.Line21.Y1 == kCrossY &&
-                       p.Line22.X1 == kCrossX && p.Label28.BackColor == colors::LampOk &&
-                       p.Label21.BackColor == colors::LampIdle;
+  const bool success = c.vars.ForwardSpeed < 30000 && p.crosshairHorizontal.Y1 == kCrossY &&
+                       p.crosshairVertical.X1 == kCrossX &&
+                       p.thermalShieldsLamp.BackColor == colors::LampOk &&
+                       p.reentryAngleLamp.BackColor == colors::LampIdle;
   if (success)
     c.messageBox(endings::kReentrySuccess);
   else
     c.messageBox(endings::kReentryDestroyed, BoxIcon::Critical);
   c.timers.Timer2.disable();
   c.timers.Timer1.disable();
-  p.Line1.Visible = false;
+  p.radarSweep.Visible = false;
   c.timers.Timer4.disable();
   c.timers.Timer3.disable();
   c.timers.Timer9.disable();
   c.timers.Timer10.disable();
-  p.Picture1.Enabled = false;
-  p.Command6.Enabled = false;
-  p.Command15.Enabled = false;
-  p.Command17.Enabled = false;
+  p.view.Enabled = false;
+  p.supplyManagerButton.Enabled = false;
+  p.auxCoolingButton.Enabled = false;
+  p.fuelBurnButton.Enabled = false;
   c.openControlPanel();  // the navigation tick goes on
 }
 
 void spendSuitAir(Cockpit& c) {
   Panel& p = c.panel;
   if (!c.vars.SuitActive) return;
-  p.TrajAr.setWidth(p.TrajAr.Width - (c.vars.SolarDecay == 12 ? 5.0 : 2.0));  // hard mode: 5
-  if (p.TrajAr.Width < 600 && p.Label19.BackColor != colors::Yellow)
-    p.Label19.BackColor = colors::Yellow;
-  if (p.TrajAr.Width < 15) {
-    p.Command16.Enabled = false;
+  p.suitAirGauge.setWidth(p.suitAirGauge.Width -
+                          (c.vars.SolarDecay == 12 ? 5.0 : 2.0));  // hard mode: 5
+  if (p.suitAirGauge.Width < 600 && p.suitLamp.BackColor != colors::Yellow)
+    p.suitLamp.BackColor = colors::Yellow;
+  if (p.suitAirGauge.Width < 15) {
+    p.pressureSuitButton.Enabled = false;
     postMessage(c, VELORIM_TR("Sistema de manutenção de vida do traje pressurizado está vazio."));
     raiseAlert(c);
-    p.Label19.BackColor = colors::Red;
+    p.suitLamp.BackColor = colors::Red;
     c.vars.SuitActive = false;
   }
 }
@@ -174,12 +176,12 @@ void spendSuitAir(Cockpit& c) {
 void radiationCascade(Cockpit& c) {
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
-  p.Label31.BackColor = colors::Red;
+  p.cabinRadiationLamp.BackColor = colors::Red;
   postMessage(c, VELORIM_TR("Área da cabine contaminada por radiação !"));
   raiseAlert(c);
 
-  if (p.Label26.BackColor == colors::LampOk) {
-    p.Label26.BackColor = colors::LampDamaged;
+  if (p.batteryCLamp.BackColor == colors::LampOk) {
+    p.batteryCLamp.BackColor = colors::LampDamaged;
     storeInt16(v.Energy, v.Energy - 500.0);
     storeByte(v.EnergyDrain, v.EnergyDrain + 3.0);
     postMessage(c, VELORIM_TR("Estão havendo falhas no sistema elétrico !"));
@@ -189,23 +191,24 @@ void radiationCascade(Cockpit& c) {
   }
 
   // A failed accelerometer shows "ERRO" already, and then the radar is spared.
-  if (!p.Label18.Visible) {
-    p.Line13.Visible = false;
+  if (!p.accelerometerError.Visible) {
+    p.accelerometerYMarker.Visible = false;
     c.timers.Timer1.disable();
-    p.SSRibbon1.Enabled = false;
-    p.Label1.BackColor = colors::Red;
+    p.radarSwitch.Enabled = false;
+    p.radarLamp.BackColor = colors::Red;
     postMessage(c, VELORIM_TR("Sistemas danificados pela radiação !"));
-    p.Label29.BackColor = colors::LampDamaged;
+    p.beaconsLamp.BackColor = colors::LampDamaged;
     v.SolarLevel = 60;
     raiseAlert(c);
-    p.Label18.Visible = true;
+    p.accelerometerError.Visible = true;
     return;
   }
 
-  for (Control* display : {&p.Label3, &p.Label8, &p.Label9, &p.Label10, &p.Line1})
+  for (Control* display :
+       {&p.displayTitle, &p.displayLine5, &p.displayLine6, &p.displayLine7, &p.radarSweep})
     display->Visible = false;
   c.timers.Timer1.disable();
-  p.SSRibbon1.Enabled = false;
+  p.radarSwitch.Enabled = false;
   v.StatusDigital = VELORIM_TR("Sistemas digitais avariados.");
   v.SolarLevel = 60;
   if (v.ComputerDamage < 10)
@@ -220,7 +223,7 @@ void radiationCascade(Cockpit& c) {
       hullBreach(c);  // may end the game
     }
   }
-  p.Command14.Enabled = true;
+  p.integrateComputerButton.Enabled = true;
   raiseAlert(c);
 }
 
@@ -238,19 +241,21 @@ void solarActivity(Cockpit& c) {
   } level = v.SolarLevel > 60 && v.SolarLevel < 92 ? Intense : Normal;
   if (v.SolarLevel > 91) level = Radiation;
   if (v.SolarLevel > 100) v.SolarLevel = 100;
-  p.MSoL.Y2 = single(p.MSoL.Y1 - floorInteger(v.SolarLevel * 8.85));
+  p.solarMeter.Y2 = single(p.solarMeter.Y1 - floorInteger(v.SolarLevel * 8.85));
 
   switch (level) {
     case Intense:
-      p.Label30.BackColor = p.Label30.BackColor == colors::Yellow ? colors::White : colors::Yellow;
+      p.solarActivityLamp.BackColor =
+          p.solarActivityLamp.BackColor == colors::Yellow ? colors::White : colors::Yellow;
       break;
     case Radiation:
       radiationCascade(c);
       break;
     case Normal:
-      if (p.Label30.BackColor != colors::LampDark) p.Label30.BackColor = colors::LampDark;
+      if (p.solarActivityLamp.BackColor != colors::LampDark)
+        p.solarActivityLamp.BackColor = colors::LampDark;
       // The energy bar is redrawn only in calm solar weather.
-      p.Shape4.setWidth(1485.0 * v.Energy / 4000.0);
+      p.energyGauge.setWidth(1485.0 * v.Energy / 4000.0);
       break;
   }
 }
@@ -266,30 +271,32 @@ int descentStep(double forwardSpeed) {
 
 void ejectClick(Cockpit& c) {
   Panel& p = c.panel;
-  p.Picture1.Enabled = true;
+  p.view.Enabled = true;
   c.timers.Timer3.enable();
   c.timers.Timer4.enable();
   c.timers.Timer9.enable();
   c.timers.Timer5.enable();
-  for (Control* b : {&p.SSPanel13, &p.Command13, &p.Command18, &p.Command4, &p.SSRibbon1})
+  for (Control* b : {&p.alertLamp, &p.hyperimpulseButton, &p.deflectorButton, &p.auxChargeButton,
+                     &p.radarSwitch})
     b->Enabled = true;
   postMessage(c, VELORIM_TR("Ejeção realizada, em curso para a Terra."));
-  c.timers.Timer10.disable();    // the eject lamp stops blinking
-  c.playSound(sound::Ejection);  // whatever the sound boxes say
-  p.Command8.Enabled = false;    // from now on the keys fly the pod
-  p.Label14.BackColor = colors::LampDark;
+  c.timers.Timer10.disable();     // the eject lamp stops blinking
+  c.playSound(sound::Ejection);   // whatever the sound boxes say
+  p.ejectButton.Enabled = false;  // from now on the keys fly the pod
+  p.ejectLamp.BackColor = colors::LampDark;
   c.vars.ForwardSpeed -= 100;
 }
 
 void reentryTick(Cockpit& c) {
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
-  p.Command17.Enabled = v.Energy < 3800 && p.CMed1.Width > 15;  // "QC"
-  p.Label15.BackColor = p.Label15.BackColor == colors::LampDark ? colors::Yellow : colors::LampDark;
+  p.fuelBurnButton.Enabled = v.Energy < 3800 && p.manoeuvreFuelGauge.Width > 15;  // "QC"
+  p.heartbeatLamp.BackColor =
+      p.heartbeatLamp.BackColor == colors::LampDark ? colors::Yellow : colors::LampDark;
 
   readApproach(c);
   moveCrosshair(c);
-  for (Control& cover : p.Label12) cover.Visible = true;  // puts the thruster flames out
+  for (Control& cover : p.thrusterCovers) cover.Visible = true;  // puts the thruster flames out
 
   if (v.Energy < 1) {
     c.messageBox(endings::kEnergyDeath, BoxIcon::Exclamation);
@@ -304,7 +311,7 @@ void reentryTick(Cockpit& c) {
     moveEarth(c, step);
     if (v.EarthLost != kDone) {
       updateAngleLamp(c);
-      if (p.Image6.Height > kVerdictHeight) verdict(c);
+      if (p.earthImage.Height > kVerdictHeight) verdict(c);
     }
   }
 

@@ -7,13 +7,13 @@ namespace velorim {
 
 void registerFlightHandlers(CockpitHandlers& h) {
   // Ejection, the reentry tick and the flight keys.
-  h.click["Command8"] = ejectClick;
+  h.onClick(&Panel::ejectButton, ejectClick);
   h.onTick(TimerId::Timer3, reentryTick);
   h.keyDown = keyDown;
   h.keyUp = keyUp;
   // The onboard computer's display.
   h.onTick(TimerId::Timer5, navigationTick);
-  h.click["Command5"] = navigationClick;
+  h.onClick(&Panel::navigationButton, navigationClick);
 }
 
 }  // namespace velorim

@@ -23,8 +23,7 @@ void Cockpit::endGame() {
 }
 
 bool Cockpit::focusView() {
-  if (!Form1.Enabled || !Form1.Visible || !panel.Picture1.Enabled || !panel.Picture1.Visible)
-    return false;
+  if (!Form1.Enabled || !Form1.Visible || !panel.view.Enabled || !panel.view.Visible) return false;
   services_.platform.focus(FocusTarget::View);
   return true;
 }

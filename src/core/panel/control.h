@@ -22,6 +22,15 @@ enum class ControlKind : uint8_t {
 };
 
 enum class Align : uint8_t { Left, Center, Right };
+
+// How a front end draws a control where its kind alone does not say.
+enum class Face : uint8_t {
+  ByKind,        // a label, a line or a framed shape; an image without a picture draws nothing
+  Lamp,          // a label with its caption in the middle of its height, as a lamp's
+  InverseHatch,  // a shape hatched and framed "not merge pen": the inverse of what lies under it
+  Badge,         // the picture button: dim, or bright while its Value is 1
+  ProgramIcon,   // the program's icon, square, in the control's top-left corner
+};
 enum class Pointer : uint8_t { Default, Arrow, Hand, Hourglass };
 
 struct Font {
@@ -61,6 +70,10 @@ struct Control {
   int ScaleMode = ScaleTwips;
   Font font;
   Pointer MousePointer = Pointer::Default;
+  // Design values the game itself never reads: what a front end shows and how.
+  const char* ToolTipText = nullptr;  // Portuguese, marked for translation; null for none
+  bool AutoSize = false;              // a label that grows to its text on one line
+  Face face = Face::ByKind;
 
   // Sizes refuse negative values, as the toolkit does; the caller learns
   // that the step failed and goes on.

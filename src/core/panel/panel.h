@@ -1,8 +1,8 @@
 #pragma once
-// The cockpit's instrument panel: every control of Form1 under its designer
-// name, created with its design values each time the cockpit opens.
+// The cockpit's instrument panel: every control of Form1, named by what it is
+// for, created with its design values each time the cockpit opens. Each is
+// described once, in cockpit_controls.def.
 #include <array>
-#include <span>
 #include <string_view>
 
 #include "core/numeric/translatable.h"
@@ -17,45 +17,27 @@ struct Panel {
   Panel(const Panel&) = delete;
   Panel& operator=(const Panel&) = delete;
 
-  // System buttons.
-  Control Command14, Command16, Command18, Command12, Command13, Command4, Command6, Command15;
-  // Battery units, deflector fire, radar switch.
-  Control Command9, Command10, Command11, Command19, SSRibbon1;
-  // Test sequences, fuel-to-energy, navigation, eject, control panel.
-  Control Command1, Command2, Command3, Command17, Command5, Command8, Command7;
-  // Sound boxes: "Som" and the mute box.
-  Control Check1, Check2;
-  // The external view and what lies inside it (in the view's scale units).
-  Control Picture1, Image6, Shape1;
-  // Message line and log.
-  Control Label11, Text1;
-  // Onboard computer display and clock.
-  Control Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label13;
-  // Lamps.
-  Control SSPanel5, SSPanel2, SSPanel7, SSPanel6, Label1, Label19, Label21;
-  Control Label24, Label25, Label26, Label29, Label27, Label28;
-  Control Label30, Label31, Label32, Label14, Label16, Label15, SSPanel13, Label2, Label18;
-  // Gauges.
-  Control Line3, Line4, Line5, CMed1, CombMP, TrajAr, Shape4, Line16, MSoL;
-  Control Line8, Line13, Line20, Line19, Line15, Line21, Line22, Line1, Label17;
-  // Thruster covers and decoration.
-  std::array<Control, 6> Label12;
-  Control Line2;
+  // Every control, by what it is for; its designer name, design values,
+  // tooltip and face are beside it in cockpit_controls.def.
+#define VELORIM_CONTROL(member, name, design) Control member;
+#define VELORIM_CONTROL_ARRAY(member, name, count, ...) std::array<Control, count> member;
+#include "core/panel/cockpit_controls.def"
+#undef VELORIM_CONTROL
+#undef VELORIM_CONTROL_ARRAY
 
   // What the game plots: stars in the view, meteors on the cockpit surface.
   ViewSurface viewPixels;
   CockpitSurface surface;
 
-  // Every control, in a fixed order (for front ends, the runner and the dump).
+  // Every control, in the order of cockpit_controls.def (for front ends, the
+  // runner and the dump).
   template <typename F>
   void forEach(F&& f) {
-    for (Control Panel::*m : members()) f(this->*m);
-    for (Control& c : Label12) f(c);
+    forEachOf(*this, f);
   }
   template <typename F>
   void forEach(F&& f) const {
-    for (Control Panel::*m : members()) f(this->*m);
-    for (const Control& c : Label12) f(c);
+    forEachOf(*this, f);
   }
 
   // Switches the view to pixel scale; the controls inside it keep their place
@@ -66,8 +48,20 @@ struct Panel {
   double scaleWidth() const;
   double scaleHeight() const;
 
-  // The single (non-array) controls as member pointers.
-  static std::span<Control Panel::*const> members();
+  // The designer name of a control of the panel, e.g. "Command8" for
+  // &Panel::ejectButton: handlers are registered by member and routed by name.
+  static const char* nameOf(Control Panel::*member);
+
+ private:
+  template <typename P, typename F>
+  static void forEachOf(P& panel, F& f) {
+#define VELORIM_CONTROL(member, name, design) f(panel.member);
+#define VELORIM_CONTROL_ARRAY(member, name, count, ...) \
+  for (auto& c : panel.member) f(c);
+#include "core/panel/cockpit_controls.def"
+#undef VELORIM_CONTROL
+#undef VELORIM_CONTROL_ARRAY
+  }
 };
 
 }  // namespace velorim

@@ -31,9 +31,10 @@ constexpr TextConstant kHelpText = VELORIM_TR(
 }  // namespace
 
 void loadControlPanel(Program& program, ControlPanel& panel) {
-  panel.Image1.Value = 0;
+  panel.aboutBadge.Value = 0;
   // Showing the current state only: no interval changes here.
-  if (program.cockpit && program.cockpit->timers.Timer3.interval() == 200) panel.Check1.Value = 1;
+  if (program.cockpit && program.cockpit->timers.Timer3.interval() == 200)
+    panel.fastModeBox.Value = 1;
 }
 
 void showHelp(Program& program) {
@@ -54,11 +55,11 @@ void fastModeChanged(Program& program, bool on) {
 }
 
 void badgeHovered(ControlPanel& panel) {
-  if (panel.Image1.Value == 0) panel.Image1.Value = 1;
+  if (panel.aboutBadge.Value == 0) panel.aboutBadge.Value = 1;
 }
 
 void badgeLeft(ControlPanel& panel) {
-  if (panel.Image1.Value == 1) panel.Image1.Value = 0;
+  if (panel.aboutBadge.Value == 1) panel.aboutBadge.Value = 0;
 }
 
 void loadAbout(Program& program, AboutBox& about) {
@@ -76,7 +77,7 @@ void loadAbout(Program& program, AboutBox& about) {
     app += " (Build ";
     app += formatPattern(kVersionRevision, "000)", program.config.decimalSeparator);
   }
-  about.lblApp.Caption = app;
+  about.titleLine.Caption = app;
 
   // lblWeb(1) is the e-mail link, lblWeb(2) and lblWeb(0) the web pages.
   const int linkOf[3] = {2, 0, 1};
@@ -87,7 +88,7 @@ void loadAbout(Program& program, AboutBox& about) {
     for (std::string_view scheme : {"mailto:", "https://", "http://"})
       if (shown.rfind(scheme, 0) == 0) shown.erase(0, scheme.size());
     if (!shown.empty() && shown.back() == '/') shown.pop_back();
-    about.lblWeb[static_cast<size_t>(i)].Caption = shown;
+    about.webLinks[static_cast<size_t>(i)].Caption = shown;
   }
 }
 
@@ -105,8 +106,8 @@ bool isOpenableAddress(std::string_view a) {
 }
 
 void openLink(Program& program, int index) {
-  if (!program.about || index < 0 || index > 2) return;
-  const std::string address = program.about->linkTags[static_cast<size_t>(index)];
+  if (!program.aboutBox || index < 0 || index > 2) return;
+  const std::string address = program.aboutBox->linkTags[static_cast<size_t>(index)];
   // Anything but a web or mail address is refused as "access denied".
   constexpr int kAccessDenied = 5;
   int result = isOpenableAddress(address) ? program.platform.openAddress(address) : kAccessDenied;
@@ -115,11 +116,11 @@ void openLink(Program& program, int index) {
                                 "Unable to open document (" + std::to_string(result) + ")",
                                 BoxIcon::Critical);
   }
-  if (program.about) clearLinkUnderlines(*program.about);
+  if (program.aboutBox) clearLinkUnderlines(*program.aboutBox);
 }
 
 void clearLinkUnderlines(AboutBox& about) {
-  for (Control& link : about.lblWeb) link.font.underline = false;
+  for (Control& link : about.webLinks) link.font.underline = false;
 }
 
 }  // namespace velorim

@@ -1,7 +1,7 @@
 #include "core/screens/program.h"
 
-#include "core/model/new_game.h"
 #include "core/screens/control_panel.h"
+#include "core/screens/new_game.h"
 
 namespace velorim {
 
@@ -75,11 +75,11 @@ GameWindow* Program::window(Window w) {
     case Window::Cockpit:
       return cockpit.get();
     case Window::ControlPanel:
-      return form2 ? &*form2 : nullptr;
+      return controlPanel ? &*controlPanel : nullptr;
     case Window::StartScreen:
-      return form3 ? &*form3 : nullptr;
+      return startScreen ? &*startScreen : nullptr;
     case Window::About:
-      return about ? &*about : nullptr;
+      return aboutBox ? &*aboutBox : nullptr;
   }
   return nullptr;
 }
@@ -122,17 +122,17 @@ void Program::routeCockpit(const Event& e) {
 }
 
 void Program::routeStartScreen(const Event& e) {
-  if (!form3 || !form3->Form.Visible || !form3->Form.Enabled) return;
+  if (!startScreen || !startScreen->Form.Visible || !startScreen->Form.Enabled) return;
   if (e.type != Event::Type::Click && e.type != Event::Type::Check) return;
   if (isBackground(e)) return;
-  Control* ctl = form3->find(e.control, e.index);
+  Control* ctl = startScreen->find(e.control, e.index);
   if (!takesInput(ctl)) return;
-  if (ctl == &form3->Check1) {
+  if (ctl == &startScreen->hardModeBox) {
     ctl->Value = e.type == Event::Type::Check ? (e.value ? 1 : 0) : (ctl->Value == 1 ? 0 : 1);
-  } else if (e.type == Event::Type::Click && ctl == &form3->Command1) {  // "Inicia"
+  } else if (e.type == Event::Type::Click && ctl == &startScreen->startButton) {  // "Inicia"
     platform.setScreenPointer(ScreenPointer::Hourglass);
     openCockpit();
-  } else if (e.type == Event::Type::Click && ctl == &form3->Command2) {  // "Sai do jogo"
+  } else if (e.type == Event::Type::Click && ctl == &startScreen->quitButton) {  // "Sai do jogo"
     quit();
   }
 }
@@ -141,16 +141,16 @@ void Program::quit() {
   if (observer_) observer_->quitting();
   // Every window goes at once; no close handler runs.
   running = false;
-  about.reset();
-  form2.reset();
+  aboutBox.reset();
+  controlPanel.reset();
   cockpit.reset();
-  form3.reset();
+  startScreen.reset();
   if (observer_ && !busy_) observer_->settled();
 }
 
 void Program::routeControlPanel(const Event& e) {
-  if (!form2 || !form2->Form.Visible || about) return;  // the about box is modal
-  ControlPanel& f = *form2;
+  if (!controlPanel || !controlPanel->Form.Visible || aboutBox) return;  // the about box is modal
+  ControlPanel& f = *controlPanel;
   if (isBackground(e)) {
     if (e.type == Event::Type::Click) {
       if (cockpit) cockpit->Form1.Enabled = true;
@@ -163,10 +163,10 @@ void Program::routeControlPanel(const Event& e) {
   Control* ctl = f.find(e.control, e.index);
   if (!takesInput(ctl)) return;
   if (e.type == Event::Type::MouseMove) {
-    if (ctl == &f.Image1) badgeHovered(f);
+    if (ctl == &f.aboutBadge) badgeHovered(f);
     return;
   }
-  if (ctl == &f.Check1 && (e.type == Event::Type::Check || e.type == Event::Type::Click)) {
+  if (ctl == &f.fastModeBox && (e.type == Event::Type::Check || e.type == Event::Type::Click)) {
     int value = e.type == Event::Type::Check ? (e.value ? 1 : 0) : (ctl->Value == 1 ? 0 : 1);
     if (value == ctl->Value) return;
     ctl->Value = value;
@@ -174,20 +174,20 @@ void Program::routeControlPanel(const Event& e) {
     return;
   }
   if (e.type != Event::Type::Click) return;
-  if (ctl == &f.Command2) {
+  if (ctl == &f.helpButton) {
     showHelp(*this);
-  } else if (ctl == &f.Command3) {  // "Finalizar"
+  } else if (ctl == &f.finishButton) {  // "Finalizar"
     closeCockpit();
     openStartScreen();
     closeControlPanel();
-  } else if (ctl == &f.Image1) {
+  } else if (ctl == &f.aboutBadge) {
     openAbout();
   }
 }
 
 void Program::routeAbout(const Event& e) {
-  if (!about) return;
-  AboutBox& a = *about;
+  if (!aboutBox) return;
+  AboutBox& a = *aboutBox;
   if (e.type == Event::Type::Close) {
     closeAbout();
     return;
@@ -201,7 +201,7 @@ void Program::routeAbout(const Event& e) {
     return;
   }
   if (e.type != Event::Type::Click || !takesInput(ctl)) return;
-  if (ctl == &a.cmdOK) {
+  if (ctl == &a.okButton) {
     closeAbout();
   } else if (std::string_view(ctl->name) == "lblWeb") {
     openLink(*this, ctl->index);
@@ -212,18 +212,18 @@ void Program::routeAbout(const Event& e) {
 
 void Program::openStartScreen() {
   if (!running) return;
-  if (!form3) {
-    form3.emplace();
+  if (!startScreen) {
+    startScreen.emplace();
     const ScreenSize s = platform.screenSize();
-    form3->Form.Top = static_cast<float>((s.height - form3->Form.Height) / 2);
-    form3->Form.Left = static_cast<float>((s.width - form3->Form.Width) / 2);
+    startScreen->Form.Top = static_cast<float>((s.height - startScreen->Form.Height) / 2);
+    startScreen->Form.Left = static_cast<float>((s.width - startScreen->Form.Width) / 2);
   }
-  form3->Form.Visible = true;
+  startScreen->Form.Visible = true;
 }
 
 void Program::openCockpit() {
   if (cockpit) return;  // only one cockpit at a time
-  const bool hardMode = form3 && form3->Check1.Value == 1;
+  const bool hardMode = startScreen && startScreen->hardModeBox.Value == 1;
   if (observer_) observer_->cockpitOpening(hardMode);
   cockpit = std::make_unique<Cockpit>(
       CockpitServices{platform, random, clock, config, vars, static_cast<WindowFlow&>(*this)});
@@ -234,7 +234,7 @@ void Program::openCockpit() {
     return;
   }
   // The load step ends by closing the start screen and restoring the pointer.
-  form3.reset();
+  startScreen.reset();
   platform.setScreenPointer(ScreenPointer::Default);
   cockpit->Form1.Visible = true;
 }
@@ -248,43 +248,43 @@ void Program::closeCockpit() {
 }
 
 void Program::openControlPanel() {
-  if (!form2) {
-    form2.emplace();
+  if (!controlPanel) {
+    controlPanel.emplace();
     if (cockpit) {
-      form2->Form.Top = cockpit->Form1.Top + 5220;
-      form2->Form.Left = cockpit->Form1.Left + 5685;
+      controlPanel->Form.Top = cockpit->Form1.Top + 5220;
+      controlPanel->Form.Left = cockpit->Form1.Left + 5685;
     }
-    loadControlPanel(*this, *form2);
+    loadControlPanel(*this, *controlPanel);
   }
-  form2->Form.Visible = true;
+  controlPanel->Form.Visible = true;
   if (cockpit) cockpit->Form1.Enabled = false;
 }
 
 void Program::closeControlPanel() {
-  about.reset();
-  form2.reset();
+  aboutBox.reset();
+  controlPanel.reset();
 }
 
 void Program::openAbout() {
-  if (about) return;
-  about.emplace();
-  loadAbout(*this, *about);
-  about->Form.Visible = true;
+  if (aboutBox) return;
+  aboutBox.emplace();
+  loadAbout(*this, *aboutBox);
+  aboutBox->Form.Visible = true;
 }
 
 void Program::closeAbout() {
-  about.reset();
+  aboutBox.reset();
 }
 
 GameWindow* Program::openLeftOver(Window w) {
   if (w == Window::ControlPanel) {
-    if (!form2) form2.emplace();
-    form2->Form.Visible = true;
-    return &*form2;
+    if (!controlPanel) controlPanel.emplace();
+    controlPanel->Form.Visible = true;
+    return &*controlPanel;
   }
-  if (w == Window::About && form2) {
+  if (w == Window::About && controlPanel) {
     openAbout();
-    return &*about;
+    return &*aboutBox;
   }
   return nullptr;
 }

@@ -85,9 +85,9 @@ class Program final : private WindowFlow {
 
   // The open windows; each is empty while its window is closed.
   std::unique_ptr<Cockpit> cockpit;  // Form1
-  std::optional<StartScreen> form3;
-  std::optional<ControlPanel> form2;
-  std::optional<AboutBox> about;
+  std::optional<StartScreen> startScreen;
+  std::optional<ControlPanel> controlPanel;
+  std::optional<AboutBox> aboutBox;
   bool running = true;
 
   // A window of the game while it is open, null while it is closed.

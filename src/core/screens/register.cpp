@@ -13,7 +13,7 @@ void controlPanelClick(Cockpit& c) {
 }  // namespace
 
 void registerScreensHandlers(CockpitHandlers& h) {
-  h.click["Command7"] = controlPanelClick;
+  h.onClick(&Panel::controlPanelButton, controlPanelClick);
 }
 
 }  // namespace velorim

@@ -30,33 +30,35 @@ const Font kBold{"MS Sans Serif", 8.25f, true};
 
 StartScreen::StartScreen() : GameWindow(Window::StartScreen) {
   Form = window("Form3", 5835, 4035, 0x00E0E0E0);
-  Command1 = control(ControlKind::Button, "Command1", VELORIM_TR("Inicia"), 60, 1515, 1200, 315);
-  Command1.font = kBold;
-  Check1 = control(ControlKind::CheckBox, "Check1", "", 45, 1920, 195, 210);
-  Check1.BackColor = 0x00404040;
-  Command2 =
+  startButton = control(ControlKind::Button, "Command1", VELORIM_TR("Inicia"), 60, 1515, 1200, 315);
+  startButton.font = kBold;
+  hardModeBox = control(ControlKind::CheckBox, "Check1", "", 45, 1920, 195, 210);
+  hardModeBox.BackColor = 0x00404040;
+  quitButton =
       control(ControlKind::Button, "Command2", VELORIM_TR("Sai do jogo"), 60, 2190, 1200, 315);
-  Command2.font = kBold;
+  quitButton.font = kBold;
 }
 
 void StartScreen::forEach(const std::function<void(Control&)>& f) {
-  for (Control* c : {&Command1, &Check1, &Command2}) f(*c);
+  for (Control* c : {&startButton, &hardModeBox, &quitButton}) f(*c);
 }
 
 ControlPanel::ControlPanel() : GameWindow(Window::ControlPanel) {
   Form = window("Form2", 3210, 1230, 0x00808080);
-  Command2 = control(ControlKind::Button, "Command2", VELORIM_TR("Ajuda"), 345, 225, 1035, 360);
-  Command2.font = kBold;
-  Command3 = control(ControlKind::Button, "Command3", VELORIM_TR("Finalizar"), 345, 600, 1035, 360);
-  Command3.font = kBold;
-  Check1 = control(ControlKind::CheckBox, "Check1", "", 1440, 195, 210, 195);
-  Check1.BackColor = 0x00404040;
-  Image1 = control(ControlKind::Image, "Image1", "", 1995, 435, 480, 480);
-  Image1.MousePointer = Pointer::Hand;
+  helpButton = control(ControlKind::Button, "Command2", VELORIM_TR("Ajuda"), 345, 225, 1035, 360);
+  helpButton.font = kBold;
+  finishButton =
+      control(ControlKind::Button, "Command3", VELORIM_TR("Finalizar"), 345, 600, 1035, 360);
+  finishButton.font = kBold;
+  fastModeBox = control(ControlKind::CheckBox, "Check1", "", 1440, 195, 210, 195);
+  fastModeBox.BackColor = 0x00404040;
+  aboutBadge = control(ControlKind::Image, "Image1", "", 1995, 435, 480, 480);
+  aboutBadge.MousePointer = Pointer::Hand;
+  aboutBadge.face = Face::Badge;
 }
 
 void ControlPanel::forEach(const std::function<void(Control&)>& f) {
-  for (Control* c : {&Image1, &Command2, &Command3, &Check1}) f(*c);
+  for (Control* c : {&aboutBadge, &helpButton, &finishButton, &fastModeBox}) f(*c);
 }
 
 AboutBox::AboutBox() : GameWindow(Window::About) {
@@ -64,13 +66,16 @@ AboutBox::AboutBox() : GameWindow(Window::About) {
   Form.Caption = VELORIM_TR("Sobre o Velorim");
   Form.font = Font{"Tahoma", 8.25f};
   const Font tahoma{"Tahoma", 8.25f};
-  img1 = control(ControlKind::Image, "img1", "", 135, 180, 480, 480);
-  lblApp = control(ControlKind::Label, "lblApp", "", 930, 120, 2475, 210);
-  lblApp.font = Font{"Arial", 8.25f, true};
-  lblApp.Alignment = Align::Left;
-  lblApp.Transparent = true;
-  cmdOK = control(ControlKind::Button, "cmdOK", "OK", 3600, 4710, 1320, 360);
-  cmdOK.font = kBold;
+  programIcon = control(ControlKind::Image, "img1", "", 135, 180, 480, 480);
+  programIcon.face = Face::ProgramIcon;
+  // The one-line texts grow to their text; the two long ones wrap in their boxes.
+  titleLine = control(ControlKind::Label, "lblApp", "", 930, 120, 2475, 210);
+  titleLine.font = Font{"Arial", 8.25f, true};
+  titleLine.Alignment = Align::Left;
+  titleLine.Transparent = true;
+  titleLine.AutoSize = true;
+  okButton = control(ControlKind::Button, "cmdOK", "OK", 3600, 4710, 1320, 360);
+  okButton.font = kBold;
 
   struct Text {
     float l, t, w, h;
@@ -100,33 +105,35 @@ AboutBox::AboutBox() : GameWindow(Window::About) {
   };
   for (int i = 0; i < 8; ++i) {
     const Text& x = texts[i];
-    Control& c = Label1[static_cast<size_t>(i)];
+    Control& c = textLines[static_cast<size_t>(i)];
     c = control(ControlKind::Label, "Label1", x.caption, x.l, x.t, x.w, x.h, i);
     c.font = x.font;
     c.Alignment = x.align;
     c.ForeColor = x.color;
     c.Transparent = true;
+    c.AutoSize = i != 1 && i != 7;
   }
   const float web[3][4] = {
       {1605, 3975, 2655, 195}, {1650, 1335, 2670, 195}, {1605, 3690, 2490, 195}};
   const Font webFonts[3] = {Font{"Verdana", 8.25f, true}, Font{"Tahoma", 8.25f, true},
                             Font{"Verdana", 8.25f, true}};
   for (int i = 0; i < 3; ++i) {
-    Control& c = lblWeb[static_cast<size_t>(i)];
+    Control& c = webLinks[static_cast<size_t>(i)];
     c = control(ControlKind::Label, "lblWeb", "", web[i][0], web[i][1], web[i][2], web[i][3], i);
     c.font = webFonts[i];
     c.ForeColor = 0x00FF0000;
     c.Transparent = true;
     c.Alignment = Align::Left;
     c.MousePointer = Pointer::Hand;
+    c.AutoSize = true;
   }
 }
 
 void AboutBox::forEach(const std::function<void(Control&)>& f) {
-  for (Control* c : {&img1, &lblApp}) f(*c);
-  for (Control& c : Label1) f(c);
-  for (Control& c : lblWeb) f(c);
-  f(cmdOK);
+  for (Control* c : {&programIcon, &titleLine}) f(*c);
+  for (Control& c : textLines) f(c);
+  for (Control& c : webLinks) f(c);
+  f(okButton);
 }
 
 std::unique_ptr<GameWindow> designWindow(Window w) {

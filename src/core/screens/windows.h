@@ -15,9 +15,9 @@ struct StartScreen : GameWindow {  // Form3
   VELORIM_TR_CONTEXT(velorim)
   StartScreen();
   Control Form;
-  Control Command1;  // "Inicia"
-  Control Check1;    // hard mode
-  Control Command2;  // "Sai do jogo"
+  Control startButton;  // Command1, "Inicia"
+  Control hardModeBox;  // Check1
+  Control quitButton;   // Command2, "Sai do jogo"
 
   Control& form() override { return Form; }
   void forEach(const std::function<void(Control&)>& f) override;
@@ -28,10 +28,10 @@ struct ControlPanel : GameWindow {  // Form2
   VELORIM_TR_CONTEXT(velorim)
   ControlPanel();
   Control Form;
-  Control Command2;  // "Ajuda"
-  Control Command3;  // "Finalizar"
-  Control Check1;    // fast mode
-  Control Image1;    // picture button; Value 0 shows the normal look, 1 the highlighted one
+  Control helpButton;    // Command2, "Ajuda"
+  Control finishButton;  // Command3, "Finalizar"
+  Control fastModeBox;   // Check1
+  Control aboutBadge;    // Image1: opens the about box; Value 1 while the pointer is on it
 
   Control& form() override { return Form; }
   void forEach(const std::function<void(Control&)>& f) override;
@@ -42,9 +42,11 @@ struct AboutBox : GameWindow {  // frmAbout
   VELORIM_TR_CONTEXT(velorim)
   AboutBox();
   Control Form;
-  Control img1, lblApp, cmdOK;
-  std::array<Control, 8> Label1;
-  std::array<Control, 3> lblWeb;
+  Control programIcon;                  // img1
+  Control titleLine;                    // lblApp
+  Control okButton;                     // cmdOK
+  std::array<Control, 8> textLines;     // Label1(0..7)
+  std::array<Control, 3> webLinks;      // lblWeb(0..2)
   std::array<std::string, 3> linkTags;  // the full address each link opens
 
   Control& form() override { return Form; }

@@ -20,7 +20,7 @@ Color starGrey(float depth) {
 
 void initStars(Cockpit& c) {
   c.reseedRandom();
-  if (c.panel.Picture1.ScaleMode == ScalePixels) return;  // already seeded this game
+  if (c.panel.view.ScaleMode == ScalePixels) return;  // already seeded this game
   c.panel.switchViewToPixels();
   const auto width = static_cast<float>(c.panel.scaleWidth());
   const auto height = static_cast<float>(c.panel.scaleHeight());

@@ -2,10 +2,10 @@
 
 #include "core/dispatch/handlers.h"
 #include "core/model/cockpit.h"
+#include "core/model/message_line.h"
 #include "core/numeric/checked.h"
 #include "core/numeric/translatable.h"
 #include "core/sound/sounds.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -15,10 +15,10 @@ constexpr double kHyperStep = -150;
 
 void armDeflectorClick(Cockpit& c) {
   Panel& p = c.panel;
-  if (p.Shape1.Visible) return;  // the verdict has been given
+  if (p.viewOverlay.Visible) return;  // the verdict has been given
   if (c.vars.Energy < 500) {
     // Nothing enables the button again short of a shot: the deflector is lost.
-    p.Command18.Enabled = false;
+    p.deflectorButton.Enabled = false;
     postMessage(c, VELORIM_TR("Não há energia suficiente para ativar o defletor."));
     raiseAlert(c);
     return;
@@ -26,20 +26,20 @@ void armDeflectorClick(Cockpit& c) {
   // The banks draw their energy while the clock tick charges them.
   c.vars.DeflectorCharging = -1;
   postMessage(c, VELORIM_TR("Carregando bancos de energia do defletor de radiação."));
-  p.Command18.Enabled = false;
+  p.deflectorButton.Enabled = false;
   c.focusView();
 }
 
 void fireDeflectorClick(Cockpit& c) {
   Panel& p = c.panel;
-  p.Command18.Enabled = true;
+  p.deflectorButton.Enabled = true;
   // No energy check: a shot on an empty battery leaves the reentry tick to kill.
   storeInt16(c.vars.Energy, c.vars.Energy - 50.0);
   postMessage(c, VELORIM_TR("Efetuado disparo de hiperpulso defletor."));
   c.vars.SolarLevel = 15;
   c.playSound(sound::DeflectorShot);  // whatever the sound boxes say
-  p.Label16.BackColor = colors::LampDark;
-  p.Command19.Enabled = false;
+  p.deflectorLamp.BackColor = colors::LampDark;
+  p.fireDeflectorButton.Enabled = false;
 }
 
 void hyperimpulseClick(Cockpit& c) {
@@ -48,13 +48,13 @@ void hyperimpulseClick(Cockpit& c) {
     v.ThrustStep = kHyperStep;
     v.ThrustCost = 40;
     postMessage(c, VELORIM_TR("Sistema de hiperimpulsão do motor principal ativado !"));
-    c.panel.Label32.BackColor = colors::Yellow;
+    c.panel.hyperimpulseLamp.BackColor = colors::Yellow;
   } else {
     // Off is always -80/10, never the start values of either mode.
     v.ThrustStep = -80;
     v.ThrustCost = 10;
     postMessage(c, VELORIM_TR("Sistema de Hiperimpulsão do motor principal desativado."));
-    c.panel.Label32.BackColor = colors::LampIdle;
+    c.panel.hyperimpulseLamp.BackColor = colors::LampIdle;
   }
   c.focusView();  // refused after the verdict, which is fine
 }

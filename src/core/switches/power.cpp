@@ -3,12 +3,12 @@
 #include <string_view>
 
 #include "core/dispatch/handlers.h"
-#include "core/flight/flight_keys.h"
 #include "core/model/cockpit.h"
+#include "core/model/engines.h"
+#include "core/model/message_line.h"
 #include "core/numeric/checked.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/translatable.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -48,13 +48,13 @@ void auxCoolingClick(Cockpit& c) {
 void pressureSuitClick(Cockpit& c) {
   CockpitVars& v = c.vars;
   if (!v.SuitActive) {
-    c.panel.Label19.BackColor = colors::LampOk;
+    c.panel.suitLamp.BackColor = colors::LampOk;
     v.SuitActive = true;
     postMessage(c, VELORIM_TR("Traje pressurizado de manutenção de vida ativado."));
     if (v.AirRate != 0) storeByte(v.AirRate, v.AirRate - 5);
   } else {
     v.SuitActive = false;
-    c.panel.Label19.BackColor = colors::LampOff;
+    c.panel.suitLamp.BackColor = colors::LampOff;
     postMessage(c, VELORIM_TR("Traje pressurizado de manutenção de vida desativado."));
     if (v.AirRate != 0) storeByte(v.AirRate, v.AirRate + 5);
   }
@@ -66,7 +66,7 @@ void airCompressorClick(Cockpit& c) {
   storeByte(v.AirRate, bankersRound(v.AirRate / 2.0));
   postMessage(c, VELORIM_TR("Compressor auxiliar para reutilização de ar ativado."));
   storeByte(v.EnergyDrain, v.EnergyDrain + 8);
-  c.panel.Command12.Enabled = false;
+  c.panel.airCompressorButton.Enabled = false;
   c.focusView();
 }
 
@@ -79,7 +79,7 @@ void fuelBurnClick(Cockpit& c) {
   // Two clicks between reentry ticks can find less than 10 twips left: the
   // last of the fuel still burns and the gauge stops at empty, never below;
   // an empty gauge has nothing left to burn.
-  Control& fuel = c.panel.CMed1;
+  Control& fuel = c.panel.manoeuvreFuelGauge;
   if (fuel.Width <= 0) return;
   postMessage(c, VELORIM_TR("Realizada queima de combustível para geração de energia."));
   if (!fuel.setWidth(fuel.Width - 10.0)) fuel.setWidth(0);
@@ -114,7 +114,7 @@ void batteryClick(Cockpit& c, const BatteryUnit& unit) {
 
 void batteryAClick(Cockpit& c) {
   static const BatteryUnit unit{
-      &Panel::Label24, &Panel::Command9, 100,
+      &Panel::batteryALamp, &Panel::batteryAButton, 100,
       VELORIM_TR("A unidade de baterias \"A\" foi desconectada."),
       "A unidade de baterias \"A\" está funcionando corretamente e não deve ser desligada."};
   batteryClick(c, unit);
@@ -122,7 +122,7 @@ void batteryAClick(Cockpit& c) {
 
 void batteryBClick(Cockpit& c) {
   static const BatteryUnit unit{
-      &Panel::Label25, &Panel::Command10, -500,
+      &Panel::batteryBLamp, &Panel::batteryBButton, -500,
       VELORIM_TR("A unidade de baterias \"B\" foi desconectada."),
       "A unidade de baterias \"B\" está funcionando corretamente e não deve ser desligada."};
   batteryClick(c, unit);
@@ -130,7 +130,7 @@ void batteryBClick(Cockpit& c) {
 
 void batteryCClick(Cockpit& c) {
   static const BatteryUnit unit{
-      &Panel::Label26, &Panel::Command11, 100,
+      &Panel::batteryCLamp, &Panel::batteryCButton, 100,
       VELORIM_TR("A unidade de baterias \"C\" foi desconectada."),
       "A unidade de baterias \"C\" está funcionando corretamente e não deve ser desligada."};
   batteryClick(c, unit);
@@ -140,16 +140,16 @@ void auxChargeClick(Cockpit& c) {
   CockpitVars& v = c.vars;
   Panel& p = c.panel;
   storeInt16(v.Energy, v.Energy + 1800);
-  p.Label29.BackColor = colors::LampDark;
+  p.beaconsLamp.BackColor = colors::LampDark;
   postMessage(c,
               VELORIM_TR("Carga elétrica dos radiofaróis transferida para o sistema principal."));
   if (v.StatusTelemetry == VELORIM_TR("Sistema de radiotelemetria: OK"))
     v.StatusTelemetry = VELORIM_TR("Sist. de radiotelemetria desativado.");
-  p.Command4.Enabled = false;
+  p.auxChargeButton.Enabled = false;
   // Without the beacons' charge there is no radio navigation any more.
-  p.Line15.Visible = false;
-  p.Line19.Visible = false;
-  p.Line20.Visible = false;
+  p.beaconMark.Visible = false;
+  p.navigationYNeedle.Visible = false;
+  p.navigationXNeedle.Visible = false;
   c.focusView();
 }
 

@@ -7,24 +7,24 @@ namespace velorim {
 
 void registerSwitchesHandlers(CockpitHandlers& h) {
   // Deflector and hyperimpulse.
-  h.click["Command18"] = armDeflectorClick;
-  h.click["Command19"] = fireDeflectorClick;
-  h.click["Command13"] = hyperimpulseClick;
+  h.onClick(&Panel::deflectorButton, armDeflectorClick);
+  h.onClick(&Panel::fireDeflectorButton, fireDeflectorClick);
+  h.onClick(&Panel::hyperimpulseButton, hyperimpulseClick);
   // Power and life support.
-  h.click["Command6"] = supplyManagerClick;
-  h.click["Command15"] = auxCoolingClick;
-  h.click["Command16"] = pressureSuitClick;
-  h.click["Command12"] = airCompressorClick;
-  h.click["Command17"] = fuelBurnClick;
-  h.click["Command9"] = batteryAClick;
-  h.click["Command10"] = batteryBClick;
-  h.click["Command11"] = batteryCClick;
-  h.click["Command4"] = auxChargeClick;
+  h.onClick(&Panel::supplyManagerButton, supplyManagerClick);
+  h.onClick(&Panel::auxCoolingButton, auxCoolingClick);
+  h.onClick(&Panel::pressureSuitButton, pressureSuitClick);
+  h.onClick(&Panel::airCompressorButton, airCompressorClick);
+  h.onClick(&Panel::fuelBurnButton, fuelBurnClick);
+  h.onClick(&Panel::batteryAButton, batteryAClick);
+  h.onClick(&Panel::batteryBButton, batteryBClick);
+  h.onClick(&Panel::batteryCButton, batteryCClick);
+  h.onClick(&Panel::auxChargeButton, auxChargeClick);
   // The onboard computer's test sequences.
-  h.click["Command1"] = testSequence1Click;
-  h.click["Command2"] = testSequence2Click;
-  h.click["Command3"] = testSequence3Click;
-  h.click["Command14"] = integrateComputerClick;
+  h.onClick(&Panel::testSequence1Button, testSequence1Click);
+  h.onClick(&Panel::testSequence2Button, testSequence2Click);
+  h.onClick(&Panel::testSequence3Button, testSequence3Click);
+  h.onClick(&Panel::integrateComputerButton, integrateComputerClick);
 }
 
 }  // namespace velorim

@@ -6,10 +6,10 @@
 
 #include "core/dispatch/handlers.h"
 #include "core/model/cockpit.h"
+#include "core/model/message_line.h"
 #include "core/numeric/number_text.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/translatable.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -37,7 +37,7 @@ void beginTest(Cockpit& c) {
 }
 
 std::array<Control*, 4> integratedLines(Panel& p) {
-  return {&p.Label3, &p.Label8, &p.Label9, &p.Label10};
+  return {&p.displayTitle, &p.displayLine5, &p.displayLine6, &p.displayLine7};
 }
 
 }  // namespace
@@ -46,14 +46,14 @@ void testSequence1Click(Cockpit& c) {
   Panel& p = c.panel;
   const CockpitVars& v = c.vars;
   beginTest(c);
-  p.Label3.Caption = VELORIM_TR("Seqüência de testes 1");
-  p.Label4.Caption = v.StatusDigital;
-  p.Label5.Caption = "Carga sist. elétrico" + numberText(v.Energy / 10.0) + " Amperes";
-  p.Label6.Caption = VELORIM_TR("---------------------- Reservas de ar");
-  writeTank(p.Label7, "Tanque 1 -", p.Line3);
-  writeTank(p.Label8, "Tanque 2 -", p.Line4);
-  writeTank(p.Label9, "Tanque 3 -", p.Line5);
-  p.Label10.Caption = v.StatusHydraulic;
+  p.displayTitle.Caption = VELORIM_TR("Seqüência de testes 1");
+  p.displayLine1.Caption = v.StatusDigital;
+  p.displayLine2.Caption = "Carga sist. elétrico" + numberText(v.Energy / 10.0) + " Amperes";
+  p.displayLine3.Caption = VELORIM_TR("---------------------- Reservas de ar");
+  writeTank(p.displayLine4, "Tanque 1 -", p.airTank1Level);
+  writeTank(p.displayLine5, "Tanque 2 -", p.airTank2Level);
+  writeTank(p.displayLine6, "Tanque 3 -", p.airTank3Level);
+  p.displayLine7.Caption = v.StatusHydraulic;
   c.focusView();
 }
 
@@ -61,21 +61,21 @@ void testSequence2Click(Cockpit& c) {
   Panel& p = c.panel;
   const CockpitVars& v = c.vars;
   beginTest(c);
-  p.Label3.Caption = VELORIM_TR("Seqüência de testes 2");
+  p.displayTitle.Caption = VELORIM_TR("Seqüência de testes 2");
   // A turbine failure (red) still counts as a working engine; only spent
   // propellant does not.
-  p.Label4.Caption = p.SSPanel2.BackColor == colors::LampDestroyed
-                         ? VELORIM_TR("Motor principal não operacional")
-                         : VELORIM_TR("Motor principal : OK");
-  p.Label5.Caption = p.CMed1.Width < 15 ? VELORIM_TR("Motores de manobra :  -")
-                                        : VELORIM_TR("Motores de manobra : OK");
-  p.Label6.Caption = v.StatusPropellant;
-  p.Label7.Caption = v.StatusCooling;
-  p.Label8.Caption = v.StatusTrajectory;
-  p.Label9.Caption = p.Line8.Visible && p.Line13.Visible
-                         ? VELORIM_TR("Equip. autom. de controle : OK")
-                         : VELORIM_TR("Erro nos acelerômetros posicionais");
-  p.Label10.Caption = v.StatusTelemetry;
+  p.displayLine1.Caption = p.mainThrusterLamp.BackColor == colors::LampDestroyed
+                               ? VELORIM_TR("Motor principal não operacional")
+                               : VELORIM_TR("Motor principal : OK");
+  p.displayLine2.Caption = p.manoeuvreFuelGauge.Width < 15 ? VELORIM_TR("Motores de manobra :  -")
+                                                           : VELORIM_TR("Motores de manobra : OK");
+  p.displayLine3.Caption = v.StatusPropellant;
+  p.displayLine4.Caption = v.StatusCooling;
+  p.displayLine5.Caption = v.StatusTrajectory;
+  p.displayLine6.Caption = p.accelerometerXMarker.Visible && p.accelerometerYMarker.Visible
+                               ? VELORIM_TR("Equip. autom. de controle : OK")
+                               : VELORIM_TR("Erro nos acelerômetros posicionais");
+  p.displayLine7.Caption = v.StatusTelemetry;
   c.focusView();
 }
 
@@ -83,15 +83,15 @@ void testSequence3Click(Cockpit& c) {
   Panel& p = c.panel;
   const CockpitVars& v = c.vars;
   beginTest(c);
-  p.Label3.Caption = VELORIM_TR("Seqüência de testes 3");
-  p.Label4.Caption = v.StatusParachute;
-  p.Label5.Caption = v.StatusEnvironment;
-  p.Label6.Caption = p.Command8.Enabled ? VELORIM_TR("Sistema de ejeção : OK")
-                                        : VELORIM_TR("Travas de liberação alijadas");
-  p.Label7.Caption = "";
-  p.Label8.Caption = VELORIM_TR("Monitores da atividade solar: OK ");
-  p.Label9.Caption = v.StatusRadioNav;
-  p.Label10.Caption = VELORIM_TR("Sistema secundário de máquinas: OK");
+  p.displayTitle.Caption = VELORIM_TR("Seqüência de testes 3");
+  p.displayLine1.Caption = v.StatusParachute;
+  p.displayLine2.Caption = v.StatusEnvironment;
+  p.displayLine3.Caption = p.ejectButton.Enabled ? VELORIM_TR("Sistema de ejeção : OK")
+                                                 : VELORIM_TR("Travas de liberação alijadas");
+  p.displayLine4.Caption = "";
+  p.displayLine5.Caption = VELORIM_TR("Monitores da atividade solar: OK ");
+  p.displayLine6.Caption = v.StatusRadioNav;
+  p.displayLine7.Caption = VELORIM_TR("Sistema secundário de máquinas: OK");
   c.focusView();
 }
 
@@ -99,23 +99,23 @@ void integrateComputerClick(Cockpit& c) {
   Panel& p = c.panel;
   constexpr std::string_view kIntegrated =
       VELORIM_TR("Efetuada a integração dos circuitos bons do computador para navegação.");
-  if (!p.Command1.Enabled) {
+  if (!p.testSequence1Button.Enabled) {
     postMessage(c, VELORIM_TR("Não há circuitos bons para fazer integração"));
-    p.Command14.Enabled = false;
+    p.integrateComputerButton.Enabled = false;
     return;
   }
   // Each integration gives up test buttons to bring the hidden lines back.
-  if (p.Command2.Enabled) {
+  if (p.testSequence2Button.Enabled) {
     for (Control* line : integratedLines(p)) line->Visible = true;
-    p.Command2.Enabled = false;
-    p.Command3.Enabled = false;
+    p.testSequence2Button.Enabled = false;
+    p.testSequence3Button.Enabled = false;
     postMessage(c, kIntegrated);
-    p.Command14.Enabled = false;
+    p.integrateComputerButton.Enabled = false;
   } else {
-    p.Command1.Enabled = false;
+    p.testSequence1Button.Enabled = false;
     for (Control* line : integratedLines(p)) line->Visible = true;
     postMessage(c, kIntegrated);
-    p.Command14.Enabled = false;
+    p.integrateComputerButton.Enabled = false;
   }
   c.focusView();
 }

@@ -3,12 +3,12 @@
 #include "core/dispatch/handlers.h"
 #include "core/model/cockpit.h"
 #include "core/model/endings.h"
+#include "core/model/message_line.h"
 #include "core/numeric/checked.h"
 #include "core/numeric/number_text.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/translatable.h"
 #include "core/switches/power.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -21,8 +21,8 @@ void advanceClock(Cockpit& c) {
   storeInt16(v.ClockTicks, v.ClockTicks + 1);
   v.ClockMinutes = static_cast<float>(floorInteger(v.ClockTicks / 60.0));
   v.ClockSeconds = v.ClockTicks - 60 * v.ClockMinutes;
-  c.panel.Label13.Caption = "+ " + numberText(v.ClockMinutes, Precision::Single) + ":" +
-                            formatPattern(v.ClockSeconds, "00", c.decimalSeparator());
+  c.panel.missionClock.Caption = "+ " + numberText(v.ClockMinutes, Precision::Single) + ":" +
+                                 formatPattern(v.ClockSeconds, "00", c.decimalSeparator());
 }
 
 void chargeDeflector(Cockpit& c) {
@@ -30,11 +30,11 @@ void chargeDeflector(Cockpit& c) {
   if (v.DeflectorCharging != -1) return;
   storeByte(v.DeflectorCharge, v.DeflectorCharge + 1);
   storeInt16(v.Energy, v.Energy - 30);
-  c.panel.Label16.BackColor = colors::Red;
+  c.panel.deflectorLamp.BackColor = colors::Red;
   v.SolarLevel += 2;  // charging has no upper bound on the radiation
   if (v.DeflectorCharge == 15) {
-    c.panel.Command19.Enabled = true;
-    c.panel.Label16.BackColor = colors::Green;
+    c.panel.fireDeflectorButton.Enabled = true;
+    c.panel.deflectorLamp.BackColor = colors::Green;
     v.DeflectorCharging = 0;
     // Back to 0 before the message: the message may end the game through the
     // log limit, and a count left at 15 would pass 15 in the next game.
@@ -51,7 +51,7 @@ void energyReadout(Cockpit& c) {
     return;
   }
   const float used = static_cast<float>((v.EnergySample - v.Energy) / 10.0);
-  c.panel.Label17.Caption = plainNumberText(used, c.decimalSeparator(), Precision::Single);
+  c.panel.energyUseReadout.Caption = plainNumberText(used, c.decimalSeparator(), Precision::Single);
   v.EnergySample = 0;
 }
 
@@ -72,20 +72,20 @@ void clockTick(Cockpit& c) {
   energyReadout(c);
 
   // The air checks read the tank levels before this tick draws from them.
-  if (!v.OxygenWarned && p.Line5.Y1 > 1200) {
+  if (!v.OxygenWarned && p.airTank3Level.Y1 > 1200) {
     postMessage(c, VELORIM_TR("O oxigênio está no fim !"));
     raiseAlert(c);
     v.OxygenWarned = true;
   }
-  if (p.Line5.Y1 > kTankEmpty) {
-    if (!v.SuitActive && p.TrajAr.Width > 15) {
+  if (p.airTank3Level.Y1 > kTankEmpty) {
+    if (!v.SuitActive && p.suitAirGauge.Width > 15) {
       pressureSuitClick(c);  // switches the suit on with its own message
-      p.SSPanel6.BackColor = colors::Red;
+      p.lifeSupportLamp.BackColor = colors::Red;
       postMessage(c, VELORIM_TR("Fim do ar da cabine - passando para traje pressurizado."));
       raiseAlert(c);
       v.AirRate = 0;
-      p.Command16.Enabled = false;  // no way back to the empty cabin
-    } else if (p.TrajAr.Width < 15) {
+      p.pressureSuitButton.Enabled = false;  // no way back to the empty cabin
+    } else if (p.suitAirGauge.Width < 15) {
       c.messageBox(endings::kOxygenDeath);
       c.timers.Timer4.disable();
       c.timers.Timer10.disable();
@@ -93,12 +93,12 @@ void clockTick(Cockpit& c) {
     }
   }
 
-  if (p.Line4.Y1 > kTankEmpty)
-    drawTank(p.Line5, v.AirRate);
-  else if (p.Line3.Y1 > kTankEmpty)
-    drawTank(p.Line4, v.AirRate);
+  if (p.airTank2Level.Y1 > kTankEmpty)
+    drawTank(p.airTank3Level, v.AirRate);
+  else if (p.airTank1Level.Y1 > kTankEmpty)
+    drawTank(p.airTank2Level, v.AirRate);
   else
-    drawTank(p.Line3, v.AirRate);
+    drawTank(p.airTank1Level, v.AirRate);
 }
 
 }  // namespace velorim

@@ -3,11 +3,11 @@
 #include "core/dispatch/handlers.h"
 #include "core/model/cockpit.h"
 #include "core/model/endings.h"
+#include "core/model/message_line.h"
 #include "core/numeric/checked.h"
 #include "core/numeric/translatable.h"
 #include "core/sound/sounds.h"
 #include "core/systems/damage.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -26,8 +26,8 @@ void heatEvent(Cockpit& c) {
   CockpitVars& v = c.vars;
   Panel& p = c.panel;
   if (v.HeatEvents == 5) {
-    if (p.SSPanel6.BackColor != colors::Red) p.SSPanel6.BackColor = colors::Yellow;
-    p.Label27.BackColor = colors::LampDamaged;
+    if (p.lifeSupportLamp.BackColor != colors::Red) p.lifeSupportLamp.BackColor = colors::Yellow;
+    p.hydraulicsLamp.BackColor = colors::LampDamaged;
     v.StatusHydraulic = VELORIM_TR("Sist. hidráulico danificado.");
     postMessage(c, VELORIM_TR("Sistema de exaustão térmica e dutos de ar avariados"));
     if (v.StatusEnvironment != VELORIM_TR("Controle ambiental destruído."))
@@ -35,17 +35,17 @@ void heatEvent(Cockpit& c) {
     v.StatusCooling = VELORIM_TR("Dano no Sist. de refrigeração");
     // A breach's leak (50, or 25 through the compressor) is worse already.
     if (v.AirRate != 50 && v.AirRate != 25) v.AirRate = 10;
-    p.Command12.Enabled = true;
+    p.airCompressorButton.Enabled = true;
     raiseAlert(c);
   } else if (v.HeatEvents == 14) {
-    p.SSPanel5.BackColor = colors::Yellow;
-    p.Label1.BackColor = colors::Yellow;
+    p.hullLamp.BackColor = colors::Yellow;
+    p.radarLamp.BackColor = colors::Yellow;
     c.timers.Timer1.disable();
-    p.SSRibbon1.Enabled = false;
+    p.radarSwitch.Enabled = false;
     postMessage(c, VELORIM_TR("Perda de sinal do radar."));
     raiseAlert(c);
   } else if (v.HeatEvents == 21) {
-    p.Label25.BackColor = colors::LampDamaged;
+    p.batteryBLamp.BackColor = colors::LampDamaged;
     postMessage(c, VELORIM_TR("Algumas baterias da unidade B estão vazando."));
     storeByte(v.EnergyDrain, v.EnergyDrain + 5);
     subtractEnergy(c, 300);
@@ -54,7 +54,7 @@ void heatEvent(Cockpit& c) {
     v.StatusParachute = VELORIM_TR("Pára-quedas de pouso destruído.");
     postMessage(c, VELORIM_TR("Sistemas de reingresso danificados pelo calor."));
   } else if (v.HeatEvents == 32) {
-    p.Label28.BackColor = colors::LampDamaged;
+    p.thermalShieldsLamp.BackColor = colors::LampDamaged;
     postMessage(c, VELORIM_TR("Controles da blindagem térmica deixaram de responder."));
     raiseAlert(c);
   } else if (v.HeatEvents == 50) {
@@ -64,13 +64,13 @@ void heatEvent(Cockpit& c) {
 }
 
 void heatUp(Cockpit& c) {
-  Control& gauge = c.panel.Line16;
+  Control& gauge = c.panel.heatGauge;
   if (gauge.Y2 != kFullHeat) {
     gauge.Y2 = static_cast<float>(gauge.Y2 - 10.0);
     return;
   }
   c.timers.Timer9.setInterval(kFullHeatInterval);
-  c.panel.Command15.Enabled = false;  // the cooling can no longer be switched
+  c.panel.auxCoolingButton.Enabled = false;  // the cooling can no longer be switched
   c.vars.HeatEvents += 1;
   heatEvent(c);
 }
@@ -94,13 +94,14 @@ void randomEvent(Cockpit& c, int n) {
       break;
     case 23:
     case 30:
-      if (p.SSPanel2.BackColor == colors::LampIdle || p.SSPanel2.BackColor == colors::Yellow) {
-        p.SSPanel2.BackColor = colors::Red;
-        p.Command13.Enabled = false;
+      if (p.mainThrusterLamp.BackColor == colors::LampIdle ||
+          p.mainThrusterLamp.BackColor == colors::Yellow) {
+        p.mainThrusterLamp.BackColor = colors::Red;
+        p.hyperimpulseButton.Enabled = false;
         postMessage(c, VELORIM_TR("Pane na turbina de admissão do motor principal."));
         v.ThrustStep = 10;  // a burn now speeds the pod up
         storeByte(v.ThrustCost, 15);
-        p.Label32.BackColor = colors::Red;
+        p.hyperimpulseLamp.BackColor = colors::Red;
       }
       break;
     case 7:
@@ -151,7 +152,7 @@ void randomEvent(Cockpit& c, int n) {
       break;
     case 80:
       postMessage(c, VELORIM_TR("Turbina de geração de energia danificada!"));
-      p.Command17.Enabled = false;
+      p.fuelBurnButton.Enabled = false;
       break;
     default:
       break;

@@ -1,24 +1,11 @@
 #pragma once
-// The message line, the log and the alert lamp.
-#include <cstddef>
-#include <string_view>
+// The handlers of the message line and the alert lamp (the line, the log and
+// the alert themselves are in model/message_line.h).
 
 namespace velorim {
 
 class Cockpit;
 
-inline constexpr size_t kLogLimit = 30000;
-
-// Sets the message line; a change is copied into the log at once, which can
-// end the game through the log limit.
-void postMessage(Cockpit& c, std::string_view text);
-// Runs the log check on the log's current text (after any change of it).
-void checkLog(Cockpit& c);
-// Enables the alert tick; raising a blinking alert keeps its rhythm.
-void raiseAlert(Cockpit& c);
-void acknowledgeAlert(Cockpit& c);
-
-// Handlers.
 void alertTick(Cockpit& c);         // Timer10
 void alertLampClick(Cockpit& c);    // SSPanel13 and Label2
 void messageLineClick(Cockpit& c);  // Label11

@@ -4,10 +4,10 @@
 
 #include "core/dispatch/handlers.h"
 #include "core/model/cockpit.h"
+#include "core/model/message_line.h"
 #include "core/numeric/checked.h"
 #include "core/numeric/translatable.h"
 #include "core/systems/damage.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -26,7 +26,7 @@ constexpr double kClear = 2;
 constexpr TextConstant kCollisionAlert = VELORIM_TR("Alerta de colisão !");
 
 void sweep(Cockpit& c) {
-  Control& line = c.panel.Line1;
+  Control& line = c.panel.radarSweep;
   line.Y1 = static_cast<float>(line.Y1 - 200.0);
   line.Y2 = line.Y1;
   if (line.Y1 < kScopeTop) {
@@ -53,18 +53,18 @@ void spawn(Cockpit& c) {
 void radarSwitchClick(Cockpit& c) {
   CockpitVars& v = c.vars;
   Panel& p = c.panel;
-  if (p.Shape1.Visible) return;  // the verdict is given
+  if (p.viewOverlay.Visible) return;  // the verdict is given
   // The radar is not switched while a meteor heads for the pod.
   if (v.CollisionCourse == kOnCourse) return;
-  if (p.Label1.BackColor == colors::LampIdle) {
-    p.Label1.BackColor = colors::LampOk;
-    p.Line1.Visible = true;
+  if (p.radarLamp.BackColor == colors::LampIdle) {
+    p.radarLamp.BackColor = colors::LampOk;
+    p.radarSweep.Visible = true;
     c.timers.Timer1.enable();
-    p.Line1.Y1 = p.Line1.Y2 = kScopeBottom;
+    p.radarSweep.Y1 = p.radarSweep.Y2 = kScopeBottom;
     v.MeteorState = kIdle;  // a meteor tracked before is forgotten
   } else {
-    p.Label1.BackColor = colors::LampIdle;
-    p.Line1.Visible = false;
+    p.radarLamp.BackColor = colors::LampIdle;
+    p.radarSweep.Visible = false;
     c.timers.Timer1.disable();
   }
   c.focusView();
@@ -80,7 +80,7 @@ void radarTick(Cockpit& c) {
   if (v.MeteorX > 2310 && v.MeteorX < 2480) {
     v.CollisionCourse = kOnCourse;
     raiseAlert(c);
-    if (c.panel.Label11.Caption != kCollisionAlert) postMessage(c, kCollisionAlert);
+    if (c.panel.messageLine.Caption != kCollisionAlert) postMessage(c, kCollisionAlert);
   } else {
     v.CollisionCourse = kClear;
   }

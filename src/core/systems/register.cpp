@@ -9,15 +9,15 @@ namespace velorim {
 void registerSystemsHandlers(CockpitHandlers& h) {
   // The alert lamp and the message line.
   h.onTick(TimerId::Timer10, alertTick);
-  h.click["SSPanel13"] = alertLampClick;
-  h.click["Label2"] = alertLampClick;
-  h.click["Label11"] = messageLineClick;
+  h.onClick(&Panel::alertLamp, alertLampClick);
+  h.onClick(&Panel::alertCaption, alertLampClick);
+  h.onClick(&Panel::messageLine, messageLineClick);
   // The mission clock and consumption.
   h.onTick(TimerId::Timer4, clockTick);
   // Heat and random events.
   h.onTick(TimerId::Timer9, heatTick);
   // The radar and its meteors.
-  h.click["SSRibbon1"] = radarSwitchClick;
+  h.onClick(&Panel::radarSwitch, radarSwitchClick);
   h.onTick(TimerId::Timer1, radarTick);
 }
 

@@ -17,7 +17,7 @@ struct StarGame {
     program.dispatch(Event::click(Window::Cockpit, "Command8"));
     Cockpit& c = *program.cockpit;
     c.vars.ForwardSpeed = 29800;
-    c.panel.Image6.Left = -3710;
+    c.panel.earthImage.Left = -3710;
     program.dispatch(Event::tick(TimerId::Timer3));  // the anomaly
     c.vars.HorizontalSpeed = 45;
     c.vars.VerticalSpeed = -70;

@@ -279,7 +279,7 @@ TEST(Recorder, KeepsTheClockAsEachBoxClosedAndTheScreenSize) {
   Replay replay(r);
   EXPECT_TRUE(replay.run()) << replay.failure();
   EXPECT_EQ(replay.program().clock.now(), afterBox);
-  EXPECT_EQ(replay.program().form3->Form.Left, program.form3->Form.Left);
+  EXPECT_EQ(replay.program().startScreen->Form.Left, program.startScreen->Form.Left);
   recorder.detach();
 }
 

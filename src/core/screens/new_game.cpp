@@ -1,9 +1,9 @@
-#include "core/model/new_game.h"
+#include "core/screens/new_game.h"
 
 #include "core/model/cockpit.h"
+#include "core/model/message_line.h"
 #include "core/numeric/translatable.h"
 #include "core/sound/sounds.h"
-#include "core/systems/messages.h"
 
 namespace velorim {
 
@@ -19,22 +19,22 @@ void loadCockpit(Cockpit& c, bool hardMode) {
   c.Form1.Height = 7140;
   c.Form1.Width = 9570;
 
-  p.Shape1.Left = -5;
-  p.Shape1.Top = -5;
-  p.Shape1.Width = 0;
-  p.Shape1.Height = 0;
-  p.Shape1.Visible = false;
+  p.viewOverlay.Left = -5;
+  p.viewOverlay.Top = -5;
+  p.viewOverlay.Width = 0;
+  p.viewOverlay.Height = 0;
+  p.viewOverlay.Visible = false;
 
-  p.MSoL.Y2 = p.MSoL.Y1;
+  p.solarMeter.Y2 = p.solarMeter.Y1;
 
-  p.Label3.Caption = VELORIM_TR("Estatus de engate");
-  p.Label4.Caption = "";
-  p.Label5.Caption = VELORIM_TR("Manutenção das reservas por");
-  p.Label6.Caption = VELORIM_TR("suprimento da estação Z-1");
-  p.Label7.Caption = "";
-  p.Label8.Caption = VELORIM_TR("Orbitando a Terra à aprox. ");
-  p.Label9.Caption = VELORIM_TR("48.000 Km de distância.");
-  p.Label10.Caption = VELORIM_TR("Órbita heliossincrônica padrão.");
+  p.displayTitle.Caption = VELORIM_TR("Estatus de engate");
+  p.displayLine1.Caption = "";
+  p.displayLine2.Caption = VELORIM_TR("Manutenção das reservas por");
+  p.displayLine3.Caption = VELORIM_TR("suprimento da estação Z-1");
+  p.displayLine4.Caption = "";
+  p.displayLine5.Caption = VELORIM_TR("Orbitando a Terra à aprox. ");
+  p.displayLine6.Caption = VELORIM_TR("48.000 Km de distância.");
+  p.displayLine7.Caption = VELORIM_TR("Órbita heliossincrônica padrão.");
   postMessage(c, VELORIM_TR("Cordão umbilical ativado e funcional"));
 
   v.StatusHydraulic = VELORIM_TR("Sistemas hidráulicos operacionais");
@@ -56,8 +56,8 @@ void loadCockpit(Cockpit& c, bool hardMode) {
   v.EnergyDrain = 10;
   v.SuitActive = false;
 
-  p.Line15.X1 = p.Line15.X2 = 4455;
-  p.Line15.Y1 = p.Line15.Y2 = 5190;
+  p.beaconMark.X1 = p.beaconMark.X2 = 4455;
+  p.beaconMark.Y1 = p.beaconMark.Y2 = 5190;
 
   v.MeteorState = 5;
   v.ForwardSpeed = 28800;
@@ -78,7 +78,7 @@ void loadCockpit(Cockpit& c, bool hardMode) {
   // nothing is on course until the radar judges a meteor.
   v.CollisionCourse = 0;
 
-  p.CombMP.Height = 0;
+  p.propellantGauge.Height = 0;
 
   c.hardMode = hardMode;
   if (c.hardMode) {
