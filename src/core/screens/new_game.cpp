@@ -11,10 +11,12 @@ void loadCockpit(Cockpit& c, bool hardMode) {
   Panel& p = c.panel;
   CockpitVars& v = c.vars;
 
-  // Placed from the design size, a little above the middle of the screen.
+  // Placed from the design size (whole twips), a little above the middle of the screen.
   const ScreenSize screen = c.platform().screenSize();
-  c.Form1.Top = static_cast<float>((screen.height - 6975) / 2 - 600);
-  c.Form1.Left = static_cast<float>((screen.width - 9480) / 2);
+  const int designHeight = static_cast<int>(c.Form1.Height);
+  const int designWidth = static_cast<int>(c.Form1.Width);
+  c.Form1.Top = static_cast<float>((screen.height - designHeight) / 2 - 600);
+  c.Form1.Left = static_cast<float>((screen.width - designWidth) / 2);
   if (c.Form1.Top < -30) c.Form1.Top = -30;
   c.Form1.Height = 7140;
   c.Form1.Width = 9570;
