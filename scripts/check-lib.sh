@@ -1,13 +1,25 @@
 # What ./check and scripts/check-sanitizers.sh share (sourced, not run): stages that
 # print their time, and a ctest run that fails on a skip as on a failure.
 
+# children_cpu: the CPU seconds (user + system) of this shell's finished children, from
+# the kernel's count for the shell ($$: a command substitution is a process of its own).
+children_cpu() {
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.0f", ($14 + $15) / hz }' \
+    "/proc/$$/stat"
+}
+
 stage_started=$SECONDS
+stage_cpu=$(children_cpu)
 # stage NAME: the end of the stage before, the start of this one ("end" ends the last).
+# Wall time depends on what else the machine runs; CPU time is what the stage cost.
 stage() {
-  local now=$SECONDS
-  [ -z "${stage_name:-}" ] || echo "check: $stage_name took $((now - stage_started)) s"
+  local now=$SECONDS cpu
+  cpu=$(children_cpu)
+  [ -z "${stage_name:-}" ] ||
+    echo "check: $stage_name took $((now - stage_started)) s ($((cpu - stage_cpu)) s CPU)"
   stage_name="$1"
   stage_started=$now
+  stage_cpu=$cpu
   [ "$1" = "end" ] || echo "check: $1"
 }
 
