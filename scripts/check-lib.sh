@@ -8,13 +8,22 @@ children_cpu() {
     "/proc/$$/stat"
 }
 
+# own_cpu: the CPU seconds of this shell and its finished children.
+own_cpu() {
+  awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.0f", ($12 + $13 + $14 + $15) / hz }' \
+    "/proc/$$/stat"
+}
+
+# What stage() counts: children_cpu, unless the script sets its own (./check leaves out
+# the clang lane, which counts its own).
+stage_cpu_counter=children_cpu
 stage_started=$SECONDS
-stage_cpu=$(children_cpu)
+stage_cpu=$($stage_cpu_counter)
 # stage NAME: the end of the stage before, the start of this one ("end" ends the last).
 # Wall time depends on what else the machine runs; CPU time is what the stage cost.
 stage() {
   local now=$SECONDS cpu
-  cpu=$(children_cpu)
+  cpu=$($stage_cpu_counter)
   [ -z "${stage_name:-}" ] ||
     echo "check: $stage_name took $((now - stage_started)) s ($((cpu - stage_cpu)) s CPU)"
   stage_name="$1"

@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 jobs="${VELORIM_CHECK_JOBS:-$(nproc)}"
 # shellcheck source=scripts/check-lib.sh
 . scripts/check-lib.sh
+# What the lane cost in all, for ./check (which counts its own stages without it).
+if [ -n "${VELORIM_CHECK_LANE_CPU:-}" ]; then
+  trap 'own_cpu >"$VELORIM_CHECK_LANE_CPU"' EXIT
+fi
 
 stage "asan build"
 ninja_build_dir asan
