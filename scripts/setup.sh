@@ -4,8 +4,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build; scdoc makes the manual pages
-  cmake make g++ git pkg-config file dpkg-dev scdoc
+  # build (the presets use Ninja); scdoc makes the manual pages
+  cmake ninja-build make g++ git pkg-config file dpkg-dev scdoc
   # the game: Qt 6 Widgets, SDL2 audio, fonts for the named faces; Qt SVG writes
   # the scalable icon at build time; Qt Charts draws the debrief's charts (its CMake
   # files need Qt OpenGL's, which qt6-charts-dev does not pull in); XCB tells an X
@@ -34,11 +34,12 @@ PACKAGES=(
   clang-format-14
 )
 
+# One dpkg-query for the whole list (it names only the packages it knows).
+installed=" $(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${PACKAGES[@]}" 2>/dev/null |
+  awk '$1 == "installed" { printf "%s ", $2 }' || true)"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 
 if ((${#missing[@]})); then
