@@ -23,6 +23,7 @@
 #include <functional>
 
 #include "app/game/debrief_access.h"
+#include "app/game/debrief_charts.h"
 #include "app/game/debrief_window.h"
 #include "app/game/form_window.h"
 #include "app/game/toolkit_language.h"
