@@ -2,14 +2,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
-#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
@@ -22,21 +18,14 @@
 #include "app/game/language.h"
 #include "app/game/look.h"
 #include "app/game/look_table.h"
-#include "app/game/message_box.h"
 #include "app/game/pause_sign.h"
 #include "app/game/widgets.h"
 #include "app/game/windows.h"
 #include "core/screens/control_panel.h"
 
-#include "app/audio/sound_player.h"
-
 namespace velorim::game {
 
 namespace {
-
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The longest the warm-up waits for the start screen's first paint.
 constexpr int kWarmUpLatest = 1000;
@@ -52,83 +41,6 @@ bool isPauseKey(int code) {
 }
 
 }  // namespace
-
-// --- QtPlatform -------------------------------------------------------------
-
-QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
-    : shell_(shell), sound_(options.sound) {}
-
-void QtPlatform::startSound() {
-  if (sound_ && !player_) player_ = std::make_unique<audio::SoundPlayer>();
-}
-
-QtPlatform::~QtPlatform() = default;
-
-void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIcon icon) {
-  // The player sees the state that led to the box while it is up.
-  shell_.sync();
-  GameMessageBox box(shell_.topWindow(), shell_.screenArea(), shell_.scale());
-  box.setWindowTitle(coreText(title));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(coreText(text));
-  switch (icon) {
-    case BoxIcon::Critical:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case BoxIcon::Question:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case BoxIcon::Exclamation:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case BoxIcon::None:
-      box.setIcon(QMessageBox::NoIcon);
-      break;
-  }
-  box.setStandardButtons(QMessageBox::Ok);
-  box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the game's other buttons
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-}
-
-void QtPlatform::playSound(std::string_view name) {
-  startSound();  // a sound before the warm-up opens the output itself
-  if (player_) player_->play(name);
-}
-
-void QtPlatform::holdSound(bool hold) {
-  if (!player_) return;
-  if (hold)
-    player_->pause();
-  else
-    player_->resume();
-}
-
-void QtPlatform::focus(FocusTarget target) {
-  shell_.requestFocus(target);
-}
-
-void QtPlatform::setScreenPointer(ScreenPointer p) {
-  shell_.setHourglass(p == ScreenPointer::Hourglass);
-}
-
-int QtPlatform::openAddress(std::string_view address) {
-  // Shell-style results: above 32 is success; 31 is "no program for it".
-  constexpr int kOpened = 42, kNoAssociation = 31;
-  const QUrl url(qs(address), QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || !(scheme == "http" || scheme == "https" || scheme == "mailto"))
-    return kNoAssociation;
-  return QDesktopServices::openUrl(url) ? kOpened : kNoAssociation;
-}
-
-ScreenSize QtPlatform::screenSize() const {
-  return shell_.screenTwips();
-}
-
-// --- GameShell --------------------------------------------------------------
 
 GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
   screen_ = options_.screen;
