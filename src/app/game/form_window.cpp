@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/art/artwork.h"
 #include "app/game/desktop_windows.h"
 #include "app/game/language.h"
-#include "app/game/look.h"
 #include "app/game/shell.h"
 #include "app/game/tooltips.h"
 #include "app/game/widgets.h"
@@ -174,7 +174,7 @@ void smoothPictures(QPainter& p) {
 void paintBadgeImage(QPainter& p, const Control& c, const Scale& s) {
   p.save();
   smoothPictures(p);
-  look::paintBadge(p, QRectF(s.rect(c.Left, c.Top, c.Width, c.Height)), c.Value == 1);
+  art::paintBadge(p, QRectF(s.rect(c.Left, c.Top, c.Width, c.Height)), c.Value == 1);
   p.restore();
 }
 
@@ -184,7 +184,7 @@ void paintProgramIcon(QPainter& p, const Control& c, const Scale& s) {
   smoothPictures(p);
   const int side = std::min(r.width(), r.height());
   const qreal dpr = p.device()->devicePixelRatioF();
-  QImage icon = look::icon(static_cast<int>(std::lround(side * dpr)));
+  QImage icon = art::programIcon(static_cast<int>(std::lround(side * dpr)));
   icon.setDevicePixelRatio(dpr);
   p.drawImage(QRect(r.topLeft(), QSize(side, side)), icon);
   p.restore();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/game/look.h"
+#include "app/art/artwork.h"
 #include "core/model/cockpit.h"
 
 namespace velorim::game {
@@ -44,7 +44,7 @@ ViewParts cockpitView(GameWindow& w) {
 const std::array<WindowLook, kWindowCount> kWindows = {{
     {
         .id = Window::StartScreen,
-        .paintBackground = look::paintStartScreen,
+        .paintBackground = art::paintStartScreen,
         .backgroundKey = "start",
         .flags = kFixedNoButtons,
         .closeClicks = "Command2",    // "Sai do jogo"
@@ -54,7 +54,7 @@ const std::array<WindowLook, kWindowCount> kWindows = {{
         // In the task bar: while a game runs it is the game's only window,
         // and a player must be able to find it there.
         .id = Window::Cockpit,
-        .paintBackground = look::paintCockpit,
+        .paintBackground = art::paintCockpitBackground,
         .backgroundKey = "cockpit",
         .flags = kFixedNoButtons,
         // A space bar pressed before anything else belongs to the engine.
@@ -63,7 +63,7 @@ const std::array<WindowLook, kWindowCount> kWindows = {{
     },
     {
         .id = Window::ControlPanel,
-        .paintBackground = look::paintControlPanel,
+        .paintBackground = art::paintControlPanel,
         .backgroundKey = "panel",
         .flags = kDialogNoButtons,
         .mouseMovesToGame = true,

@@ -11,12 +11,12 @@
 #include <chrono>
 #include <climits>
 
+#include "app/art/artwork.h"
 #include "app/game/desktop_windows.h"
 #include "app/game/form_window.h"
 #include "app/game/game_style.h"
 #include "app/game/keys.h"
 #include "app/game/language.h"
-#include "app/game/look.h"
 #include "app/game/look_table.h"
 #include "app/game/pause_sign.h"
 #include "app/game/widgets.h"
@@ -38,6 +38,14 @@ const QSizeF kCockpitTwips(9570, 7140);
 constexpr int kKeyP = 80, kKeyPause = 19;
 bool isPauseKey(int code) {
   return code == kKeyP || code == kKeyPause;
+}
+
+QIcon iconSet() {
+  // Made at build time by the same drawing code (desktop/icons.cpp) and embedded.
+  QIcon icon;
+  for (int size : art::kIconSizes)
+    icon.addFile(QStringLiteral(":/window-icon/%1x%1.png").arg(size), QSize(size, size));
+  return icon;
 }
 
 }  // namespace
@@ -110,7 +118,7 @@ void GameShell::start() {
 void GameShell::warmUp() {
   if (warmed_ || !options_.realTime || quit_) return;
   warmed_ = true;
-  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(look::iconSet());
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(iconSet());
   QScreen* screen = QGuiApplication::primaryScreen();
   earth_ = prepareEarth(scale_.factor, screen ? screen->devicePixelRatio() : 1.0);
   qtPlatform_->startSound();

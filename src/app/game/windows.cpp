@@ -9,8 +9,8 @@
 #include <map>
 #include <mutex>
 
+#include "app/art/artwork.h"
 #include "app/game/form_window.h"
-#include "app/game/look.h"
 #include "app/game/look_table.h"
 #include "app/game/shell.h"
 
@@ -50,7 +50,7 @@ std::shared_future<QImage> earthFuture(const QSize& size, std::launch how) {
   if (!f.valid())
     f = std::async(how, [size, &work] {
           std::lock_guard<std::mutex> one(work.paint);
-          return look::earth(size, &work.stop);
+          return art::earthImage(size, &work.stop);
         }).share();
   return f;
 }
