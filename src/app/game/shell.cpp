@@ -13,6 +13,7 @@
 
 #include "app/art/artwork.h"
 #include "app/game/desktop_windows.h"
+#include "app/game/earth_picture.h"
 #include "app/game/form_window.h"
 #include "app/game/game_style.h"
 #include "app/game/keys.h"
