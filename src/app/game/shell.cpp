@@ -21,7 +21,7 @@
 #include "app/game/look_table.h"
 #include "app/game/pause_sign.h"
 #include "app/game/widgets.h"
-#include "app/game/windows.h"
+#include "app/game/window_factory.h"
 #include "core/screens/control_panel.h"
 
 namespace velorim::game {

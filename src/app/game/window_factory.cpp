@@ -1,4 +1,4 @@
-#include "app/game/windows.h"
+#include "app/game/window_factory.h"
 
 #include "app/game/earth_picture.h"
 #include "app/game/form_window.h"
