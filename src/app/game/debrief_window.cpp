@@ -36,10 +36,6 @@ using namespace debrief;
 
 namespace {
 
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // A tooltip shown as written: a file name may hold what looks like markup.
 QString plainTip(const QString& text) {
   return text.isEmpty() ? text : QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped());
@@ -337,7 +333,7 @@ void DebriefWindow::showSelected() {
                              "Os gráficos deste voo não podem ser calculados: a gravação "
                              "vai além do que o Diário de bordo consegue refazer.");
         message_->setToolTip(
-            plainTip(gameText("velorim::game", "Detalhe técnico: ") + qs(*failure)));
+            plainTip(gameText("velorim::game", "Detalhe técnico: ") + toQString(*failure)));
       } else {
         debrief_ = std::move(std::get<record::Debrief>(d));
       }

@@ -293,9 +293,7 @@ void FormWindow::syncForm() {
   const Control* before = formFirst_ ? nullptr : &formShown_;
   const Scale& s = shell_.scale();
   if (!before || f.Caption != before->Caption)
-    setWindowTitle(f.Caption.empty() ? QString::fromUtf8(kProgramTitle.data(),
-                                                         static_cast<int>(kProgramTitle.size()))
-                                     : coreText(f.Caption));
+    setWindowTitle(f.Caption.empty() ? toQString(kProgramTitle) : coreText(f.Caption));
   if (!before || f.Width != before->Width || f.Height != before->Height) {
     setFixedSize(s.size(f.Width, f.Height));
     blocker_->setGeometry(rect());

@@ -13,14 +13,6 @@
 
 namespace velorim::game {
 
-namespace {
-
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
-
 QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
     : shell_(shell), sound_(options.sound) {}
 
@@ -83,7 +75,7 @@ void QtPlatform::setScreenPointer(ScreenPointer p) {
 int QtPlatform::openAddress(std::string_view address) {
   // Shell-style results: above 32 is success; 31 is "no program for it".
   constexpr int kOpened = 42, kNoAssociation = 31;
-  const QUrl url(qs(address), QUrl::StrictMode);
+  const QUrl url(toQString(address), QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || !(scheme == "http" || scheme == "https" || scheme == "mailto"))
     return kNoAssociation;
