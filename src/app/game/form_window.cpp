@@ -49,7 +49,7 @@ QRect captionRect(const QRect& r, const Control& c, const Scale& s) {
   return r;
 }
 
-// A label's caption laid out as the platform lays out a label's text: lines
+// A label's caption laid out as the original runtime lays out a label's text: lines
 // broken at word boundaries (with TextWordWrap) within the width of `r`, each
 // one font height below the last, with no extra leading, and aligned as
 // `flags` say. Kept with its item, so that a repaint draws it without
@@ -220,7 +220,7 @@ void FormWindow::add(Control& c, ControlLook look) {
   switch (c.kind) {
     case ControlKind::Button: {
       auto* b = new GameButton(this);
-      // Drawn as the default button, as the platform draws the one Return presses: the
+      // Drawn as the default button, as the original runtime draws the one Return presses: the
       // one with the focus, else the window's own.
       b->setDefault(look_.defaultButton && same(name, look_.defaultButton));
       if (look_.defaultButton) b->installEventFilter(this);
