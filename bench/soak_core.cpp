@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/flight.h"
+#include "support/flight_checks.h"
 #include "support/memory.h"
 
 namespace {
@@ -18,9 +19,6 @@ constexpr int64_t kMinute = 60 * 1000;
 constexpr int kMinutes = 60;
 constexpr double kRssGrowth = 0.03;                      // "a few percent"
 [[maybe_unused]] constexpr long kHeapSlack = 64 * 1024;  // the log's text reaching its longest
-constexpr size_t kViewPoints = 101;                      // one frame: every star once
-// The radar plots meteors only on its scope: 70 x 120 pixels at most.
-constexpr size_t kScopePixels = 70 * 120;
 
 long heapInUse() {
   return static_cast<long>(mallinfo2().uordblks);
@@ -51,14 +49,9 @@ int main() {
 
   for (int minute = 2; minute <= kMinutes; ++minute) {
     flight.run(kMinute);
-    if (!flight.flying()) return fail("the pod stopped flying at minute " + std::to_string(minute));
-    const size_t view = flight.cockpit().panel.viewPixels.points().size();
-    if (view != kViewPoints)
-      return fail("the view holds " + std::to_string(view) + " points at minute " +
-                  std::to_string(minute));
-    const size_t surface = flight.cockpit().panel.surface.points().size();
-    if (surface > kScopePixels)
-      return fail("the cockpit surface holds " + std::to_string(surface) + " points");
+    if (const std::string why = velorim::support::minuteInFlightProblem(flight, minute);
+        !why.empty())
+      return fail(why);
   }
   const Sample last = sample(flight);
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "record/format.h"
-#include "unit/record/crafted.h"
-#include "unit/record/recorded_game.h"
+#include "support/crafted.h"
+#include "support/recorded_game.h"
 
 namespace {
 

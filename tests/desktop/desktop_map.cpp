@@ -1,6 +1,6 @@
 // velorim-desktop-map: where the game's windows put their controls, for the
 // real-desktop tests that aim at them with the real pointer. It opens every
-// window of the game on Qt's offscreen platform, at the scale the real game
+// window of the game on Qt's offscreen display platform, at the scale the real game
 // chose (found from the start screen's width in pixels), and prints one line
 // per window and per control:
 //

@@ -37,7 +37,7 @@ class FramedPlacementTest : public GuiTest, public ::testing::WithParamInterface
   }
 
   // `placed` is where the game put the window: its frame's top left (the offscreen
-  // platform draws no frame) and its client's size.
+  // display platform draws no frame) and its client's size.
   void expectOnScreen(const QRect& placed, const std::string& what) {
     const QRect screen(QPoint(0, 0), GetParam().screen);
     const QRect framed(placed.topLeft(), placed.size() + frameGrowth(GetParam().frame));

@@ -1,4 +1,4 @@
-// The GUI tests share one application on the offscreen platform.
+// The GUI tests share one application on the offscreen display platform.
 #include <gtest/gtest.h>
 
 #include <string_view>

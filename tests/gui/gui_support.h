@@ -1,5 +1,5 @@
 #pragma once
-// What the GUI tests share: a game on the offscreen platform (the headless
+// What the GUI tests share: a game on the offscreen display platform (the headless
 // game of tests/support), real clicks and keys through the windows, and a
 // hand that closes the next message box.
 #include <gtest/gtest.h>

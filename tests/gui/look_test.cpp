@@ -4,10 +4,10 @@
 #include <QPaintEvent>
 #include <QScreen>
 
+#include "app/game/earth_picture.h"
 #include "app/game/look_table.h"
 #include "app/game/scale.h"
 #include "app/game/widgets.h"
-#include "app/game/windows.h"
 #include "core/screens/windows.h"
 #include "gui_support.h"
 #include "support/shell_flight.h"

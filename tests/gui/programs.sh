@@ -11,7 +11,7 @@ fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
-# No display of any kind, no platform chosen by the environment.
+# No display of any kind, no display platform chosen by the environment.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 
 # expect STATUS FIRST-LINE-OF-STDOUT STDERR-LINES -- COMMAND...

@@ -1,4 +1,4 @@
-// The manual's tests share one application on the offscreen platform.
+// The manual's tests share one application on the offscreen display platform.
 #include <gtest/gtest.h>
 
 #include "support/headless.h"

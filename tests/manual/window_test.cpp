@@ -1,4 +1,4 @@
-// The manual's window and the ways to it, on the offscreen platform: F1 and
+// The manual's window and the ways to it, on the offscreen display platform: F1 and
 // the footer link on the start screen, F3 in the cockpit (which pauses the
 // game and never reaches it), Esc, the pages in both languages, and the window
 // wholly on the desktop and legible at every scale the game picks.

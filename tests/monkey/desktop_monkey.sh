@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The GUI monkey where players play: a private Xvfb with openbox managing the windows,
-# the monkey on Qt's X11 platform (velorim-monkey --desktop): real pointer rests for the
+# the monkey on Qt's X11 display platform (velorim-monkey --desktop): real pointer rests for the
 # tooltips, and the window manager raising, lowering, activating, minimising, restoring
 # and moving the game's windows, beside everything the monkey does offscreen.
 #

@@ -1,5 +1,5 @@
 // gui.monkey: thousands of random clicks and keys on the game's real windows,
-// on Qt's offscreen platform, through many games. Message boxes are answered
+// on Qt's offscreen display platform, through many games. Message boxes are answered
 // at once in some games and shown for real in others, where a hand pokes at
 // the windows behind them and then presses OK. Game time moves with the
 // shell's advance(); one last episode runs on the real clock.
@@ -1020,7 +1020,7 @@ bool Monkey::run(Watchdog& dog) {
   QElapsedTimer clock;
   clock.start();
   // Scales: the ones players pick most, and the one that fits the offscreen
-  // platform's small screen.
+  // display platform's small screen.
   // On a desktop: the scale that fits its screen, and scale 1; each window where
   // the pointer can reach it.
   static constexpr double kScales[] = {1, 0, 1.5, 2};
@@ -1032,7 +1032,8 @@ bool Monkey::run(Watchdog& dog) {
     options_.realTime = realTime_;
     options_.answerBoxes = episode % 2 == 1;
     options_.scale = desktop_ ? kDesktopScales[episode % 2] : kScales[episode % 4];
-    if (options_.scale == 0 || desktop_) options_.screen = QRect();  // the platform's screen
+    if (options_.scale == 0 || desktop_)
+      options_.screen = QRect();  // the display platform's screen
     newShell();
     const int actions = desktop_    ? (realTime_ ? kDesktopRealTimeActions : kDesktopActions)
                         : realTime_ ? kRealTimeActions

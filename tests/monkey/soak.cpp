@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/game/shell.h"
+#include "support/flight_checks.h"
 #include "support/headless.h"
 #include "support/memory.h"
 #include "support/qt_guard.h"
@@ -25,8 +26,6 @@ constexpr int64_t kSecond = 1000;
 constexpr int64_t kPaintEvery = 250;
 constexpr int kMinutes = 60;
 constexpr double kRssGrowth = 0.03;  // "a few percent"
-constexpr size_t kViewPoints = 101;  // one frame: every star once
-constexpr size_t kScopePixels = 70 * 120;
 
 int fail(const std::string& why) {
   std::fflush(stdout);
@@ -81,14 +80,8 @@ int main(int argc, char** argv) {
     setContext("minute " + std::to_string(minute));
     for (int s = 0; s < 60; ++s) second();
     settle();
-    if (!flight.flying()) return fail("the pod stopped flying at minute " + std::to_string(minute));
-    const size_t view = flight.cockpit().panel.viewPixels.points().size();
-    if (view != kViewPoints)
-      return fail("the view holds " + std::to_string(view) + " points at minute " +
-                  std::to_string(minute));
-    const size_t surface = flight.cockpit().panel.surface.points().size();
-    if (surface > kScopePixels)
-      return fail("the cockpit surface holds " + std::to_string(surface) + " points");
+    if (const std::string why = minuteInFlightProblem(flight, minute); !why.empty())
+      return fail(why);
     const qsizetype widgets = QApplication::allWidgets().size();
     if (minute == 1) {
       firstRss = peakRssKb();

@@ -23,13 +23,14 @@
 #include <functional>
 
 #include "app/game/debrief_access.h"
+#include "app/game/debrief_charts.h"
 #include "app/game/debrief_window.h"
 #include "app/game/form_window.h"
 #include "app/game/toolkit_language.h"
 #include "record/format.h"
 #include "record_support.h"
 #include "support/headless.h"
-#include "unit/record/recorded_game.h"
+#include "support/recorded_game.h"
 
 namespace velorim::record::testing {
 namespace {

@@ -31,7 +31,7 @@
 #include "record/format.h"
 #include "record_support.h"
 #include "support/headless.h"
-#include "unit/record/recorded_game.h"
+#include "support/recorded_game.h"
 
 namespace velorim::record::testing {
 namespace {

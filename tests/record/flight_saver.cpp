@@ -36,8 +36,8 @@
 
 #include "app/game/debrief_window.h"
 #include "app/game/flight_log.h"
-#include "unit/record/crafted.h"
-#include "unit/record/recorded_game.h"
+#include "support/crafted.h"
+#include "support/recorded_game.h"
 
 namespace {
 

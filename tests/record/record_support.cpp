@@ -10,7 +10,7 @@
 #include "record/replay.h"
 #include "sim/dump.h"
 #include "support/headless.h"
-#include "unit/record/recorded_game.h"
+#include "support/recorded_game.h"
 
 namespace velorim::record::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The desktop game without a desktop, for the GUI tests, the monkey, the soak
-// and the GUI benchmarks: an application on Qt's offscreen platform, a shell
+// and the GUI benchmarks: an application on Qt's offscreen display platform, a shell
 // with the options they share, and real clicks through the window system.
 #include <QApplication>
 #include <QPoint>
@@ -18,7 +18,7 @@ struct OffscreenFirst {
 };
 }  // namespace detail
 
-// The application of a headless test or tool: the offscreen platform unless
+// The application of a headless test or tool: the offscreen display platform unless
 // QT_QPA_PLATFORM names another, the game's style, fonts and icon, and
 // windows that close without ending it.
 class HeadlessApplication : private detail::OffscreenFirst, public QApplication {

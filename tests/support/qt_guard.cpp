@@ -13,11 +13,11 @@ std::atomic<int> complaints{0};
 std::mutex contextMutex;
 std::string currentContext;
 
-// Messages of the platform plugin about what a headless desktop cannot do;
+// Messages of the Qt platform plugin about what a headless desktop cannot do;
 // they say nothing about the game.
-bool platformNoise(const QString& message) {
+bool displayPlatformNoise(const QString& message) {
   static const char* const kNoise[] = {
-      // The offscreen platform has no window manager: nothing to pass a
+      // The offscreen display platform has no window manager: nothing to pass a
       // fixed size to, to raise or lower a window in, nor a keyboard to grab
       // for a popup menu.
       "This plugin does not support propagateSizeHints()",
@@ -32,7 +32,7 @@ bool platformNoise(const QString& message) {
 
 void onMessage(QtMsgType type, const QMessageLogContext& where, const QString& message) {
   const bool complaint = type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
-  if (!complaint || platformNoise(message)) return;
+  if (!complaint || displayPlatformNoise(message)) return;
   ++complaints;
   std::fprintf(stderr, "Qt %s: %s\n  (%s:%d, %s)\n  while: %s\n",
                type == QtWarningMsg ? "warning" : "critical", qPrintable(message),

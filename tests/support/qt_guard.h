@@ -13,7 +13,7 @@ namespace velorim::support {
 
 // Routes Qt's messages through a handler that counts every warning, critical
 // and fatal message (printing it with the current context) except the
-// platform noise listed in qt_guard.cpp. Call after the QApplication exists.
+// display platform noise listed in qt_guard.cpp. Call after the QApplication exists.
 void installQtGuard();
 int qtComplaints();
 

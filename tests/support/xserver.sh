@@ -1,7 +1,7 @@
 # The private world every test of the real game on an X server starts from; source it
 # (after setting `check_name`, which names the check and its screenshots).
 # A private temporary folder with HOME and the XDG folders in it, the game's own
-# platform settings, a fresh Xvfb (its number chosen by the server itself), openbox
+# display platform settings, a fresh Xvfb (its number chosen by the server itself), openbox
 # when asked, and one clear FAIL line (with a picture of the screen and the game's
 # output). Every process started here is stopped by its PID; nothing outlives the check.
 

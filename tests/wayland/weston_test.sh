@@ -10,7 +10,7 @@
 #     the about box: a close box only;
 #   - Weston shows each window where X says it is (its pixels, compared);
 #   - a key (Esc closes the about box) and clicks reach the game; "Sai do jogo" ends it.
-# Then the platform: XWayland when it is there, native Wayland without it, and the
+# Then the display platform: XWayland when it is there, native Wayland without it, and the
 # player's QT_QPA_PLATFORM or -platform always.
 #
 #   weston_test.sh PATH/TO/velorim OUTPUT_DIR
@@ -377,9 +377,9 @@ else
   check "\"Sai do jogo\" ends the game" false
 fi
 
-# --- The platform ----------------------------------------------------------------------
+# --- The display platform --------------------------------------------------------------
 # run_to_first_paint WANT WHAT ENV... [-- ARGS...]: the game up to its first painted start
-# screen, which platform plugin Qt loaded.
+# screen, which Qt platform plugin Qt loaded.
 run_to_first_paint() {
   local want=$1 what=$2 envs=() args=() log got
   shift 2

@@ -72,6 +72,10 @@ void paintStartScreen(QPainter& p);
 // Control panel, 3210 x 1230 twips: the riveted plate and its two captions.
 void paintControlPanel(QPainter& p);
 
+// About box: the bands along its bottom and down its left side with their etched edges, in
+// the system colours of buttons.
+void paintAboutBackground(QPainter& p);
+
 // The sign over the external view while the game is paused, centred on `view` (twips): the
 // view dimmed under a plate of kPauseSignSize engraved "PAUSA".
 inline constexpr QSize kPauseSignSize{1950, 840};

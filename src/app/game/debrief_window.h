@@ -7,13 +7,11 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "record/debrief.h"
 #include "record/recording.h"
 
-class QChartView;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -44,16 +42,6 @@ std::vector<FlightEntry> readFlights(const FlightLog& log);
 // A flight's "Tempo": the mission clock the cockpit showed at its end, m:ss
 // (h:mm:ss from an hour); the game time flown for recordings that lack it.
 QString flightTime(const record::Summary& summary);
-
-// The charts' time axis for a flight of `seconds`: labels in m:ss at round
-// steps (h:mm:ss when the flight reaches an hour), at most `intervals` steps
-// over the flight (0: a handful, fewer for the longer labels), and room past
-// the end so that its mark shows whole.
-struct TimeAxis {
-  double start = 0, end = 1;                      // seconds
-  std::vector<std::pair<double, QString>> ticks;  // from 0, every step up to `end`
-};
-TimeAxis timeAxis(double seconds, int intervals = 0);
 
 // Where a file dialog of the debrief starts: the player's `folder` (Pictures,
 // Documents) if it exists, or else the home folder.

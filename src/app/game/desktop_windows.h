@@ -30,8 +30,8 @@ void keepOverGame(QWidget* dialog, QWidget* owner);
 // else the last frame seen around a window of the game (the window manager frames them
 // alike), else none.
 QMargins frameOf(const QWidget* w);
-// Tests: every window taken to have this frame, whatever the platform draws (none: the
-// platform's own again).
+// Tests: every window taken to have this frame, whatever the display platform draws (none: the
+// display platform's own again).
 void assumeFrame(std::optional<QMargins> frame);
 // What a frame adds to a window's width and height.
 inline QSize frameGrowth(const QMargins& m) {

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/art/artwork.h"
 #include "app/game/desktop_windows.h"
 #include "app/game/language.h"
-#include "app/game/look.h"
 #include "app/game/shell.h"
 #include "app/game/tooltips.h"
 #include "app/game/widgets.h"
@@ -49,7 +49,7 @@ QRect captionRect(const QRect& r, const Control& c, const Scale& s) {
   return r;
 }
 
-// A label's caption laid out as the platform lays out a label's text: lines
+// A label's caption laid out as the original runtime lays out a label's text: lines
 // broken at word boundaries (with TextWordWrap) within the width of `r`, each
 // one font height below the last, with no extra leading, and aligned as
 // `flags` say. Kept with its item, so that a repaint draws it without
@@ -174,7 +174,7 @@ void smoothPictures(QPainter& p) {
 void paintBadgeImage(QPainter& p, const Control& c, const Scale& s) {
   p.save();
   smoothPictures(p);
-  look::paintBadge(p, QRectF(s.rect(c.Left, c.Top, c.Width, c.Height)), c.Value == 1);
+  art::paintBadge(p, QRectF(s.rect(c.Left, c.Top, c.Width, c.Height)), c.Value == 1);
   p.restore();
 }
 
@@ -184,7 +184,7 @@ void paintProgramIcon(QPainter& p, const Control& c, const Scale& s) {
   smoothPictures(p);
   const int side = std::min(r.width(), r.height());
   const qreal dpr = p.device()->devicePixelRatioF();
-  QImage icon = look::icon(static_cast<int>(std::lround(side * dpr)));
+  QImage icon = art::programIcon(static_cast<int>(std::lround(side * dpr)));
   icon.setDevicePixelRatio(dpr);
   p.drawImage(QRect(r.topLeft(), QSize(side, side)), icon);
   p.restore();
@@ -219,7 +219,7 @@ void FormWindow::add(Control& c) {
   switch (c.kind) {
     case ControlKind::Button: {
       auto* b = new GameButton(this);
-      // Drawn as the default button, as the platform draws the one Return presses: the
+      // Drawn as the default button, as the original runtime draws the one Return presses: the
       // one with the focus, else the window's own.
       b->setDefault(look_.defaultButton && same(name, look_.defaultButton));
       if (look_.defaultButton) b->installEventFilter(this);
@@ -292,9 +292,7 @@ void FormWindow::syncForm() {
   const Control* before = formFirst_ ? nullptr : &formShown_;
   const Scale& s = shell_.scale();
   if (!before || f.Caption != before->Caption)
-    setWindowTitle(f.Caption.empty() ? QString::fromUtf8(kProgramTitle.data(),
-                                                         static_cast<int>(kProgramTitle.size()))
-                                     : coreText(f.Caption));
+    setWindowTitle(f.Caption.empty() ? toQString(kProgramTitle) : coreText(f.Caption));
   if (!before || f.Width != before->Width || f.Height != before->Height) {
     setFixedSize(s.size(f.Width, f.Height));
     blocker_->setGeometry(rect());

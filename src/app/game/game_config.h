@@ -12,7 +12,7 @@ ProgramConfig gameConfig(bool systemLocale);
 // the player chose a style (-style), which then replaces the game's Fusion.
 void setUpApplication(bool keepStyle = false);
 
-// Headless tools and tests run on Qt's offscreen platform unless told otherwise,
+// Headless tools and tests run on Qt's offscreen display platform unless told otherwise,
 // with a private runtime directory. Call before the QApplication exists.
 void useOffscreenUnlessSet();
 

@@ -256,8 +256,7 @@ bool hasTranslation(const char* context, const char* source) {
 }
 
 QString coreText(std::string_view portuguese) {
-  if (!state().translator || portuguese.empty())
-    return QString::fromUtf8(portuguese.data(), qsizetype(portuguese.size()));
+  if (!state().translator || portuguese.empty()) return toQString(portuguese);
   // The log: entries "* text" on lines of their own, newest first.
   if (portuguese.find("\r\n") != std::string_view::npos) {
     QString out;

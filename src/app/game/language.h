@@ -65,6 +65,12 @@ QString gameText(const char* context, const char* source);
 // keeps as it is, "Altitude", is translated all the same).
 bool hasTranslation(const char* context, const char* source);
 
+// A text of the core or the recorder (UTF-8) as it is, untranslated: a name,
+// an address, a file's words.
+inline QString toQString(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 // A text of the core, as the player reads it: whole texts by the catalogue,
 // texts the core composes with numbers by their pattern, the log entry by
 // entry. What the catalogue does not know stays as the core wrote it.

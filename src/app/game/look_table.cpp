@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/game/look.h"
+#include "app/art/artwork.h"
 #include "core/model/cockpit.h"
 
 namespace velorim::game {
@@ -18,23 +18,6 @@ constexpr Qt::WindowFlags kFixedNoButtons =
 constexpr Qt::WindowFlags kDialogNoButtons =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-// The system colours of the about box's bands and edges.
-const QColor kButtonFace(225, 225, 225);
-const QColor kButtonShadow(160, 160, 160);
-const QColor kButtonHighlight(255, 255, 255);
-
-void paintAboutBackground(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing, false);
-  // shpAbout(0) along the bottom, shpAbout(1) down the left side.
-  p.fillRect(QRectF(15, 4575, 5550, 645), kButtonFace);
-  p.fillRect(QRectF(-60, -45, 825, 4665), kButtonFace);
-  // lneShad(0) and lneHigh(0): the etched top edge of the bottom band;
-  // lneShad(1): the edge of the left band.
-  p.fillRect(QRectF(-15, 4590, 5550, 15), kButtonShadow);
-  p.fillRect(QRectF(-15, 4605, 5550, 15), kButtonHighlight);
-  p.fillRect(QRectF(750, -255, 15, 4845), kButtonShadow);
-}
-
 ViewParts cockpitView(GameWindow& w) {
   Panel& p = static_cast<CockpitWindow&>(w).panel;  // the cockpit's window is always one
   return {&p.view, &p.earthImage, &p.viewOverlay, &p.viewPixels, &p.surface};
@@ -44,7 +27,7 @@ ViewParts cockpitView(GameWindow& w) {
 const std::array<WindowLook, kWindowCount> kWindows = {{
     {
         .id = Window::StartScreen,
-        .paintBackground = look::paintStartScreen,
+        .paintBackground = art::paintStartScreen,
         .backgroundKey = "start",
         .flags = kFixedNoButtons,
         .closeClicks = "Command2",    // "Sai do jogo"
@@ -54,7 +37,7 @@ const std::array<WindowLook, kWindowCount> kWindows = {{
         // In the task bar: while a game runs it is the game's only window,
         // and a player must be able to find it there.
         .id = Window::Cockpit,
-        .paintBackground = look::paintCockpit,
+        .paintBackground = art::paintCockpitBackground,
         .backgroundKey = "cockpit",
         .flags = kFixedNoButtons,
         // A space bar pressed before anything else belongs to the engine.
@@ -63,7 +46,7 @@ const std::array<WindowLook, kWindowCount> kWindows = {{
     },
     {
         .id = Window::ControlPanel,
-        .paintBackground = look::paintControlPanel,
+        .paintBackground = art::paintControlPanel,
         .backgroundKey = "panel",
         .flags = kDialogNoButtons,
         .mouseMovesToGame = true,
@@ -72,7 +55,7 @@ const std::array<WindowLook, kWindowCount> kWindows = {{
     },
     {
         .id = Window::About,
-        .paintBackground = paintAboutBackground,
+        .paintBackground = art::paintAboutBackground,
         .backgroundKey = "about",
         .flags = kDialogNoButtons | Qt::WindowCloseButtonHint,
         .mouseMovesToGame = true,

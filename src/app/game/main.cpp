@@ -10,12 +10,12 @@
 
 #include "app/game/command_line.h"
 #include "app/game/debrief_access.h"
+#include "app/game/display_platform.h"
 #include "app/game/flight_log.h"
 #include "app/game/form_window.h"
 #include "app/game/game_config.h"
 #include "app/game/language.h"
 #include "app/game/manual_access.h"
-#include "app/game/platform_choice.h"
 #include "app/game/quit_signals.h"
 #include "app/game/replay_driver.h"
 #include "app/game/shell.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     line.languageNote = velorim::game::languageNote(language).toStdString();
   }
   if (const auto status = velorim::game::answerCommandLine(line, stdout, stderr)) return *status;
-  velorim::game::choosePlatform(argc, argv);  // XWayland first on a Wayland desktop
+  velorim::game::chooseDisplayPlatform(argc, argv);  // XWayland first on a Wayland desktop
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velorim"));
   QGuiApplication::setDesktopFileName(QStringLiteral(VELORIM_APP_ID));

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game/windows.h"
+#include "app/game/earth_picture.h"
 #include "app/manual/manual_pictures.h"
 
 namespace velorim::game {

@@ -32,7 +32,7 @@ void onSignal(int) {
 // A window of the game's, as the toolkit has it now: its current native window.
 std::optional<WId> currentId(const QWidget* w) {
   const QWindow* handle = w->windowHandle();
-  // No platform window: nothing to have been destroyed (winId() would make one).
+  // No native window: nothing to have been destroyed (winId() would make one).
   if (!handle || !handle->handle()) return std::nullopt;
   return handle->winId();
 }

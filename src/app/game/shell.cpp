@@ -2,41 +2,31 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QToolTip>
-#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <climits>
 
+#include "app/art/artwork.h"
 #include "app/game/desktop_windows.h"
+#include "app/game/earth_picture.h"
 #include "app/game/form_window.h"
 #include "app/game/game_style.h"
 #include "app/game/keys.h"
 #include "app/game/language.h"
-#include "app/game/look.h"
 #include "app/game/look_table.h"
-#include "app/game/message_box.h"
 #include "app/game/pause_sign.h"
 #include "app/game/widgets.h"
-#include "app/game/windows.h"
+#include "app/game/window_factory.h"
 #include "core/screens/control_panel.h"
-
-#include "app/audio/sound_player.h"
 
 namespace velorim::game {
 
 namespace {
-
-QString qs(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The longest the warm-up waits for the start screen's first paint.
 constexpr int kWarmUpLatest = 1000;
@@ -51,84 +41,15 @@ bool isPauseKey(int code) {
   return code == kKeyP || code == kKeyPause;
 }
 
+QIcon iconSet() {
+  // Made at build time by the same drawing code (desktop/icons.cpp) and embedded.
+  QIcon icon;
+  for (int size : art::kIconSizes)
+    icon.addFile(QStringLiteral(":/window-icon/%1x%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
 }  // namespace
-
-// --- QtPlatform -------------------------------------------------------------
-
-QtPlatform::QtPlatform(GameShell& shell, const ShellOptions& options)
-    : shell_(shell), sound_(options.sound) {}
-
-void QtPlatform::startSound() {
-  if (sound_ && !player_) player_ = std::make_unique<audio::SoundPlayer>();
-}
-
-QtPlatform::~QtPlatform() = default;
-
-void QtPlatform::messageBox(std::string_view title, std::string_view text, BoxIcon icon) {
-  // The player sees the state that led to the box while it is up.
-  shell_.sync();
-  GameMessageBox box(shell_.topWindow(), shell_.screenArea(), shell_.scale());
-  box.setWindowTitle(coreText(title));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(coreText(text));
-  switch (icon) {
-    case BoxIcon::Critical:
-      box.setIcon(QMessageBox::Critical);
-      break;
-    case BoxIcon::Question:
-      box.setIcon(QMessageBox::Question);
-      break;
-    case BoxIcon::Exclamation:
-      box.setIcon(QMessageBox::Warning);
-      break;
-    case BoxIcon::None:
-      box.setIcon(QMessageBox::NoIcon);
-      break;
-  }
-  box.setStandardButtons(QMessageBox::Ok);
-  box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the game's other buttons
-  box.setDefaultButton(QMessageBox::Ok);
-  box.setEscapeButton(QMessageBox::Ok);
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
-}
-
-void QtPlatform::playSound(std::string_view name) {
-  startSound();  // a sound before the warm-up opens the output itself
-  if (player_) player_->play(name);
-}
-
-void QtPlatform::holdSound(bool hold) {
-  if (!player_) return;
-  if (hold)
-    player_->pause();
-  else
-    player_->resume();
-}
-
-void QtPlatform::focus(FocusTarget target) {
-  shell_.requestFocus(target);
-}
-
-void QtPlatform::setScreenPointer(ScreenPointer p) {
-  shell_.setHourglass(p == ScreenPointer::Hourglass);
-}
-
-int QtPlatform::openAddress(std::string_view address) {
-  // Shell-style results: above 32 is success; 31 is "no program for it".
-  constexpr int kOpened = 42, kNoAssociation = 31;
-  const QUrl url(qs(address), QUrl::StrictMode);
-  const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || !(scheme == "http" || scheme == "https" || scheme == "mailto"))
-    return kNoAssociation;
-  return QDesktopServices::openUrl(url) ? kOpened : kNoAssociation;
-}
-
-ScreenSize QtPlatform::screenSize() const {
-  return shell_.screenTwips();
-}
-
-// --- GameShell --------------------------------------------------------------
 
 GameShell::GameShell(ShellOptions options) : options_(std::move(options)) {
   screen_ = options_.screen;
@@ -198,7 +119,7 @@ void GameShell::start() {
 void GameShell::warmUp() {
   if (warmed_ || !options_.realTime || quit_) return;
   warmed_ = true;
-  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(look::iconSet());
+  if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(iconSet());
   QScreen* screen = QGuiApplication::primaryScreen();
   earth_ = prepareEarth(scale_.factor, screen ? screen->devicePixelRatio() : 1.0);
   qtPlatform_->startSound();

@@ -1,5 +1,5 @@
 #pragma once
-// The desktop game around the core: the program, the Qt platform services,
+// The desktop game around the core: the program, the core's Platform done with Qt,
 // the four windows, the real-time driver and the key preview of the cockpit.
 #include <QElapsedTimer>
 #include <QImage>
@@ -14,15 +14,12 @@
 #include <optional>
 #include <vector>
 
+#include "app/game/qt_platform.h"
 #include "app/game/scale.h"
 #include "core/model/recording_platform.h"
 #include "core/screens/program.h"
 
 class QKeyEvent;
-
-namespace velorim::audio {
-class SoundPlayer;
-}
 
 namespace velorim::game {
 
@@ -47,30 +44,6 @@ struct ShellOptions {
   // The real clock in nanoseconds, for tests that move it themselves; empty: a steady
   // clock started with the shell.
   std::function<int64_t()> wallClock;
-};
-
-// The machine services the core asks for, done with Qt: real boxes, sounds,
-// focus, the pointer and the desktop's links. Tools and tests that want a
-// record of them, or boxes answered at once, get wrappers around it.
-class QtPlatform : public Platform {
- public:
-  QtPlatform(GameShell& shell, const ShellOptions& options);
-  ~QtPlatform() override;
-  void messageBox(std::string_view title, std::string_view text, BoxIcon icon) override;
-  void playSound(std::string_view name) override;
-  void focus(FocusTarget target) override;
-  void setScreenPointer(ScreenPointer p) override;
-  int openAddress(std::string_view address) override;
-  ScreenSize screenSize() const override;
-  // Opens the sound output (on its own thread), once; without sound, nothing.
-  void startSound();
-  // The sound that is playing holds while the game (or its replay) is paused.
-  void holdSound(bool hold);
-
- private:
-  GameShell& shell_;
-  bool sound_;
-  std::unique_ptr<audio::SoundPlayer> player_;
 };
 
 class GameShell : public QObject {

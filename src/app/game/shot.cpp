@@ -26,6 +26,7 @@ namespace {
 
 using velorim::game::FormWindow;
 using velorim::game::GameShell;
+using velorim::game::toQString;
 
 // The scales the game itself picks from, in quarter steps, and a margin.
 constexpr double kMinScale = 0.5;
@@ -44,7 +45,7 @@ int usage(const std::string& why = {}) {
 // A shot's name is a plain file name: the picture goes into --out and
 // nowhere else.
 QString shotName(std::string_view rest) {
-  const QString name = QString::fromUtf8(rest.data(), static_cast<qsizetype>(rest.size()));
+  const QString name = toQString(rest);
   if (name.isEmpty()) return QStringLiteral("shot");
   bool plain = !name.startsWith('.') && !name.contains('/') && !name.contains('\\');
   for (QChar ch : name) plain = plain && ch.isPrint();

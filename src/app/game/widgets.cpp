@@ -100,7 +100,7 @@ void GameButton::showControl(const Control& c, const Control* before, const Scal
 }
 
 QRect GameButton::focusMarkRect() const {
-  // Inside the raised edge, as the classic platform draws it, and never
+  // Inside the raised edge, as the original runtime draws it, and never
   // thinner than a dot.
   const int inset = std::min(
       {3 * scale_.stroke(), (width() - scale_.stroke()) / 2, (height() - scale_.stroke()) / 2});

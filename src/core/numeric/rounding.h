@@ -1,5 +1,5 @@
 #pragma once
-// Number conversions as the original platform does them: halves go to the
+// Number conversions as the original runtime does them: halves go to the
 // even neighbour, Int() rounds towards minus infinity, and a conversion that
 // does not fit its integer type is refused instead of wrapping.
 #include <cstdint>

@@ -7,22 +7,11 @@ shot="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-failures=0
-
-# NAME EXPECTED-EXIT EXPECTED-TEXT-IN-STDERR COMMAND... (an empty text: no stderr)
-check() {
-  local name="$1" code="$2" message="$3"
-  shift 3
-  timeout 60 "$@" >"$work/stdout" 2>"$work/err"
-  local got=$?
-  if [ "$got" != "$code" ] || { [ -n "$message" ] && ! grep -qF -- "$message" "$work/err"; } ||
-    { [ -z "$message" ] && [ -s "$work/err" ]; }; then
-    echo "FAIL $name: exit $got (want $code), stderr: $(head -c 300 "$work/err")"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+# Each case's standard error holds the text given (none when it is empty); each has
+# 60 seconds.
+check_timeout=60
+check_stderr=contains
+source "$(dirname "$0")/input_check.sh"
 
 mkdir -p "$work/out/inner"
 for name in "../escaped" "$work/absolute" "inner/deeper" ".hidden" "a\\b"; do

@@ -6,22 +6,10 @@ set -uo pipefail
 sim="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-# CASE NAME EXPECTED-EXIT EXPECTED-STDERR-LINE COMMAND...
-# (the command's stderr must be exactly that line; the run has 10 seconds)
-check() {
-  local name="$1" code="$2" message="$3"
-  shift 3
-  timeout 10 "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  if [ "$got" != "$code" ] || [ "$(cat "$work/err")" != "$message" ]; then
-    echo "FAIL $name: exit $got (want $code), stderr: $(head -c 300 "$work/err" | od -c | head -5)"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+# Each case's standard error is exactly the one line given; each has 10 seconds.
+check_timeout=10
+check_stderr=exact
+source "$(dirname "$0")/input_check.sh"
 
 printf 'click Form3.Command1\nexpect Form1.Shown == True\n' >"$work/good.scn"
 printf '\xef\xbb\xbfclick Form3.Command1\nexpect Form1.Shown == True\n' >"$work/bom.scn"

@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "bounded_child.h"
-#include "crafted.h"
 #include "record/debrief.h"
 #include "record/replay.h"
-#include "recorded_game.h"
+#include "support/crafted.h"
+#include "support/recorded_game.h"
 
 namespace velorim::record::testing {
 namespace {

@@ -14,10 +14,10 @@
 #include <functional>
 #include <optional>
 
-#include "crafted.h"
 #include "record/format.h"
 #include "record/replay.h"
-#include "recorded_game.h"
+#include "support/crafted.h"
+#include "support/recorded_game.h"
 
 namespace velorim::record::testing {
 namespace {

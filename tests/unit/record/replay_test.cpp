@@ -9,8 +9,8 @@
 
 #include "record/format.h"
 #include "record/replay.h"
-#include "recorded_game.h"
 #include "sim/dump.h"
+#include "support/recorded_game.h"
 
 namespace velorim::record::testing {
 namespace {

@@ -13,9 +13,9 @@
 #include <fstream>
 
 #include "bounded_child.h"
-#include "crafted.h"
 #include "record/format.h"
-#include "recorded_game.h"
+#include "support/crafted.h"
+#include "support/recorded_game.h"
 
 namespace velorim::record::testing {
 namespace {

@@ -1,18 +1,13 @@
-#include "app/game/windows.h"
+#include "app/game/earth_picture.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <future>
 #include <map>
 #include <mutex>
 
-#include "app/game/form_window.h"
-#include "app/game/look.h"
-#include "app/game/look_table.h"
-#include "app/game/shell.h"
+#include "app/art/artwork.h"
 
 namespace velorim::game {
 
@@ -50,7 +45,7 @@ std::shared_future<QImage> earthFuture(const QSize& size, std::launch how) {
   if (!f.valid())
     f = std::async(how, [size, &work] {
           std::lock_guard<std::mutex> one(work.paint);
-          return look::earth(size, &work.stop);
+          return art::earthImage(size, &work.stop);
         }).share();
   return f;
 }
@@ -71,22 +66,6 @@ void abandonEarth(const std::shared_future<QImage>& picture) {
   work.stop = true;
   picture.wait();  // a row at most
   work.stop = false;
-}
-
-FormWindow* makeWindow(GameShell& shell, GameWindow& core) {
-  const WindowLook& look = windowLook(core.id());
-  auto* w = new FormWindow(shell, core.form(), look);
-  const ViewParts view = look.view ? look.view(core) : ViewParts{};
-  core.forEach([&](Control& c) {
-    // The view shows the controls inside it itself.
-    if (&c == view.picture || &c == view.image || &c == view.overlay) return;
-    w->add(c);
-  });
-  if (view.picture)
-    w->addView(*view.picture, *view.image, *view.overlay, *view.stars,
-               earthForScale(shell.scale().factor, w->devicePixelRatioF()));
-  if (view.surface) w->setSurface(view.surface);
-  return w;
 }
 
 }  // namespace velorim::game

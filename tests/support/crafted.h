@@ -8,7 +8,7 @@
 #include <string>
 
 #include "record/format.h"
-#include "recorded_game.h"
+#include "support/recorded_game.h"
 
 namespace velorim::record::testing {
 

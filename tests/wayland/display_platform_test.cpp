@@ -1,4 +1,4 @@
-// The platform the game asks Qt for: XWayland first on a Wayland desktop that
+// The display platform the game asks Qt for: XWayland first on a Wayland desktop that
 // has it, Qt's own choice everywhere else, and the player's choice always.
 #include <gtest/gtest.h>
 
@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/game/platform_choice.h"
+#include "app/game/display_platform.h"
 
 namespace {
 
-using velorim::game::choosePlatform;
-using velorim::game::preferredPlatform;
+using velorim::game::chooseDisplayPlatform;
+using velorim::game::preferredDisplayPlatform;
 
 using Env = std::map<std::string, QByteArray>;
 
 QByteArray choose(const Env& env, std::vector<const char*> args = {}) {
   args.insert(args.begin(), "velorim");
-  return preferredPlatform(
+  return preferredDisplayPlatform(
       [&env](const char* name) {
         const auto it = env.find(name);
         return it == env.end() ? QByteArray() : it->second;
@@ -33,7 +33,7 @@ struct Case {
   QByteArray expected;
 };
 
-TEST(PlatformChoice, XWaylandFirstOnlyOnAWaylandSessionWithXAndNoChoiceOfThePlayer) {
+TEST(DisplayPlatform, XWaylandFirstOnlyOnAWaylandSessionWithXAndNoChoiceOfThePlayer) {
   const Env gnome = {
       {"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}};
   const Case cases[] = {
@@ -59,7 +59,7 @@ TEST(PlatformChoice, XWaylandFirstOnlyOnAWaylandSessionWithXAndNoChoiceOfThePlay
   for (const Case& c : cases) EXPECT_EQ(choose(c.env, c.args), c.expected) << c.what;
 }
 
-TEST(PlatformChoice, ThePlayersPlatformAlwaysWins) {
+TEST(DisplayPlatform, ThePlayersPlatformAlwaysWins) {
   Env env = {{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}};
   const std::vector<const char*> chosen[] = {
       {"-platform", "wayland"},
@@ -76,7 +76,7 @@ TEST(PlatformChoice, ThePlayersPlatformAlwaysWins) {
   EXPECT_EQ(choose(env), "xcb;wayland");
 }
 
-TEST(PlatformChoice, OtherOptionsAndArgumentsAreNoChoiceOfPlatform) {
+TEST(DisplayPlatform, OtherOptionsAndArgumentsAreNoChoiceOfPlatform) {
   const Env env = {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}};
   for (const char* arg : {"-platformtheme", "-platformpluginpath", "platform", "-platform=xcb"})
     EXPECT_EQ(choose(env, {arg, "x"}), "xcb;wayland") << arg;
@@ -99,14 +99,14 @@ class ScopedEnv {
   QByteArray old_;
 };
 
-TEST(PlatformChoice, AppendsTheChoiceToTheArgumentsAndLeavesTheEnvironment) {
+TEST(DisplayPlatform, AppendsTheChoiceToTheArgumentsAndLeavesTheEnvironment) {
   ScopedEnv display("DISPLAY", ":7"), wayland("WAYLAND_DISPLAY", "wayland-7"),
       session("XDG_SESSION_TYPE", nullptr), qpa("QT_QPA_PLATFORM", nullptr);
   char a0[] = "velorim", a1[] = "-style", a2[] = "fusion";
   char* original[] = {a0, a1, a2, nullptr};
   int argc = 3;
   char** argv = original;
-  choosePlatform(argc, argv);
+  chooseDisplayPlatform(argc, argv);
   ASSERT_EQ(argc, 5);
   EXPECT_STREQ(argv[0], "velorim");
   EXPECT_STREQ(argv[1], "-style");
@@ -118,14 +118,14 @@ TEST(PlatformChoice, AppendsTheChoiceToTheArgumentsAndLeavesTheEnvironment) {
   EXPECT_FALSE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"));
 }
 
-TEST(PlatformChoice, LeavesTheArgumentsAloneWhenThePlayerChose) {
+TEST(DisplayPlatform, LeavesTheArgumentsAloneWhenThePlayerChose) {
   ScopedEnv display("DISPLAY", ":7"), wayland("WAYLAND_DISPLAY", "wayland-7"),
       qpa("QT_QPA_PLATFORM", "wayland");
   char a0[] = "velorim";
   char* original[] = {a0, nullptr};
   int argc = 1;
   char** argv = original;
-  choosePlatform(argc, argv);
+  chooseDisplayPlatform(argc, argv);
   EXPECT_EQ(argc, 1);
   EXPECT_EQ(argv, original);
 }

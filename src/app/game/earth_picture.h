@@ -1,18 +1,10 @@
 #pragma once
-// The game's windows, each built over a window of the core: its controls
-// from the core's description, its looks from the look table.
+// The Earth picture of the external view: made once per size, on a worker
+// thread while the start screen is up, so that the cockpit finds it ready.
 #include <QImage>
 #include <future>
 
-#include "core/panel/game_window.h"
-
 namespace velorim::game {
-
-class FormWindow;
-class GameShell;
-
-// A new window showing `core`, not yet shown.
-FormWindow* makeWindow(GameShell& shell, GameWindow& core);
 
 // The Earth picture at the size the view needs at this scale; cached.
 QImage earthForScale(double factor, qreal devicePixelRatio);

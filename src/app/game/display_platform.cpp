@@ -1,4 +1,4 @@
-#include "app/game/platform_choice.h"
+#include "app/game/display_platform.h"
 
 #include <string_view>
 #include <vector>
@@ -8,7 +8,7 @@ namespace velorim::game {
 namespace {
 
 // Qt takes "-platform NAME" and "--platform NAME" anywhere on the command line.
-bool platformOnCommandLine(int argc, const char* const* argv) {
+bool displayPlatformOnCommandLine(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     if (!argv[i]) continue;
     const std::string_view arg(argv[i]);
@@ -19,9 +19,9 @@ bool platformOnCommandLine(int argc, const char* const* argv) {
 
 }  // namespace
 
-QByteArray preferredPlatform(const std::function<QByteArray(const char*)>& env, int argc,
-                             const char* const* argv) {
-  if (!env("QT_QPA_PLATFORM").isEmpty() || platformOnCommandLine(argc, argv)) return {};
+QByteArray preferredDisplayPlatform(const std::function<QByteArray(const char*)>& env, int argc,
+                                    const char* const* argv) {
+  if (!env("QT_QPA_PLATFORM").isEmpty() || displayPlatformOnCommandLine(argc, argv)) return {};
   const bool waylandSession =
       !env("WAYLAND_DISPLAY").isEmpty() || env("XDG_SESSION_TYPE") == "wayland";
   // No DISPLAY: no XWayland to ask for, Qt's own choice is native Wayland.
@@ -29,14 +29,14 @@ QByteArray preferredPlatform(const std::function<QByteArray(const char*)>& env, 
   return QByteArrayLiteral("xcb;wayland");
 }
 
-void choosePlatform(int& argc, char**& argv) {
-  const QByteArray platform =
-      preferredPlatform([](const char* name) { return qgetenv(name); }, argc, argv);
-  if (platform.isEmpty()) return;
+void chooseDisplayPlatform(int& argc, char**& argv) {
+  const QByteArray displayPlatform =
+      preferredDisplayPlatform([](const char* name) { return qgetenv(name); }, argc, argv);
+  if (displayPlatform.isEmpty()) return;
   static QByteArray option = QByteArrayLiteral("-platform");
   static QByteArray value;
   static std::vector<char*> args;
-  value = platform;
+  value = displayPlatform;
   args.assign(argv, argv + argc);
   args.push_back(option.data());
   args.push_back(value.data());
