@@ -51,8 +51,7 @@ TEST(CockpitControls, EveryClickHandlerBelongsToAControlThatTakesClicks) {
     ASSERT_NE(it, byName.end()) << "a click handler for \"" << name << "\"";
     EXPECT_NE(handler, nullptr) << name;
     const ControlKind k = it->second->kind;
-    EXPECT_TRUE(k == ControlKind::Button || k == ControlKind::CheckBox ||
-                k == ControlKind::Label)
+    EXPECT_TRUE(k == ControlKind::Button || k == ControlKind::CheckBox || k == ControlKind::Label)
         << name << " takes no click";
   }
 }
