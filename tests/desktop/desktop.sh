@@ -294,8 +294,8 @@ ocr() {
   # One thread: on a busy machine tesseract's threads only wait for each other.
   OMP_THREAD_LIMIT=1 timeout 30 tesseract "$dir/ocr.png" - -l "${2:-por}" 2>/dev/null | tr -s '\n' ' '
 }
-# sign_reads ID|top REGEX WHAT: the window (or the game's window on top) shows the sign
-# within a few seconds.
+# sign_reads ID|top REGEX WHAT [SECONDS]: the window (or the game's window on top) shows
+# the sign within a few seconds (or SECONDS).
 sign_reads() {
   local text
   shows() {
@@ -304,7 +304,7 @@ sign_reads() {
     text=$(ocr "$id" por amber)
     grep -Eqi "$2" <<<"$text"
   }
-  until_ok 5 shows "$1" "$2" || {
+  until_ok "${4:-5}" shows "$1" "$2" || {
     problem "the replay shows no sign \"$3\" in its window (read there: \"${text:0:160}...\"): without a title bar nothing tells the player that this is a replay, at what speed, paused or ended"
     return 1
   }
@@ -369,7 +369,9 @@ check_replay() {
   replay_key "$id" p
   sign_reads "$id" 'PAUSA' "PAUSA"
   replay_key "$id" p 8
-  sign_reads top 'FIM DA REPRODU' "FIM DA REPRODUÇÃO — Esc sai"
+  # The end comes when the replay has played the flight out: on a busy machine a large
+  # window's replay falls behind its speed, so this sign may take longer than the others.
+  sign_reads top 'FIM DA REPRODU' "FIM DA REPRODUÇÃO — Esc sai" 30
   key_to "$(top_window)" Escape
   wait_game_end 10 || fail "Esc at the replay's end did not leave it"
   [ "$game_status" -eq 0 ] || fail "Esc left the replay with status $game_status"
