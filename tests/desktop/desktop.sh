@@ -468,7 +468,9 @@ check_language() {
   start_id=$(wait_window Form3)
   reads "$start_id" por 'dificuldade.*Sai do jogo' "the start screen under LANG=C"
   open_cockpit
-  reads "$cockpit_id" por 'Controle Geral' "the cockpit under LANG=C"
+  # Two of its Portuguese texts, either will do: tesseract misreads the button's bold
+  # caption now and then on a busy machine (English: "Main Control", "Air tanks").
+  reads "$cockpit_id" por 'Controle *Geral|Tanques de ar' "the cockpit under LANG=C"
 }
 
 check_fits() {
