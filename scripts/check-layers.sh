@@ -9,17 +9,14 @@ cd "$(dirname "$0")/.."
 core_order=(numeric panel model dispatch starfield switches systems flight screens)
 
 # What each part of src/ may include besides itself (by folder under src/).
-allowed_outside() {
-  case "$1" in
-    record) echo "core" ;;
-    sim) echo "core record" ;;
-    app/art) echo "core" ;;
-    app/audio) echo "" ;;
-    app/game) echo "core record app/art app/audio" ;;
-    app/manual) echo "core record sim app/art app/audio app/game" ;;
-    *) echo "?" ;;
-  esac
-}
+declare -A allowed_of=(
+  [record]="core"
+  [sim]="core record"
+  [app/art]="core"
+  [app/audio]=""
+  [app/game]="core record app/art app/audio"
+  [app/manual]="core record sim app/art app/audio app/game"
+)
 
 broken=0
 complain() {
@@ -27,54 +24,61 @@ complain() {
   broken=$((broken + 1))
 }
 
-while IFS= read -r -d '' file; do
+# One line per include, "FILE:#include X", read in one pass (a process per file is slow).
+include_re='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][^>"]*[>"]'
+while IFS= read -r line; do
+  file=${line%%:*}
+  inc=${line#*:}
+  inc=${inc#*include}
+  inc=${inc#"${inc%%[<\"]*}"}  # up to the opening < or "
+  case "$inc" in
+    '<'*) inc="${inc%%>*}>" ;;
+    *) inc=${inc#\"} inc="\"${inc%%\"*}\"" ;;
+  esac
   rel=${file#src/}
   case "$rel" in
     core/*)
-      dir=$(cut -d/ -f2 <<<"$rel")
-      [ "$dir" = "${rel#core/}" ] && dir=""  # a file at the core's top
+      dir=${rel#core/}
+      [[ "$dir" == */* ]] && dir=${dir%%/*} || dir=""  # "" for a file at the core's top
       rank=-1
       for i in "${!core_order[@]}"; do [ "${core_order[$i]}" = "$dir" ] && rank=$i; done
-      while IFS= read -r inc; do
-        case "$inc" in
-          '<Q'*) complain "$file includes $inc: the core uses the standard library only" ;;
-          '"core/sound/'* | '"core/velorim_version.h"' | '"core/'"$dir"/*) ;;
-          '"core/'*)
-            target=$(cut -d/ -f2 <<<"${inc#\"}")
-            trank=-1
-            for i in "${!core_order[@]}"; do [ "${core_order[$i]}" = "$target" ] && trank=$i; done
-            if [ "$rank" -ge 0 ] && [ "$trank" -ge "$rank" ]; then
-              complain "$file includes $inc: core/$dir may include only the folders before it (${core_order[*]})"
-            fi
-            ;;
-          '"'*) complain "$file includes $inc: the core includes only itself" ;;
-        esac
-      done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"][^>"]*[>"]\).*/\1/p' "$file")
+      case "$inc" in
+        '<Q'*) complain "$file includes $inc: the core uses the standard library only" ;;
+        '"core/sound/'* | '"core/velorim_version.h"' | '"core/'"$dir"/*) ;;
+        '"core/'*)
+          target=${inc#\"core/}
+          target=${target%%/*}
+          trank=-1
+          for i in "${!core_order[@]}"; do [ "${core_order[$i]}" = "$target" ] && trank=$i; done
+          if [ "$rank" -ge 0 ] && [ "$trank" -ge "$rank" ]; then
+            complain "$file includes $inc: core/$dir may include only the folders before it (${core_order[*]})"
+          fi
+          ;;
+        '"'*) complain "$file includes $inc: the core includes only itself" ;;
+      esac
       ;;
     *)
-      part=$(cut -d/ -f1 <<<"$rel")
-      [ "$part" = app ] && part="app/$(cut -d/ -f2 <<<"$rel")"
-      allowed="$part $(allowed_outside "$part")"
+      [[ "$inc" == '"'* ]] || continue
+      part=${rel%%/*}
+      if [ "$part" = app ]; then
+        part=${rel#app/}
+        part="app/${part%%/*}"
+      fi
+      allowed="$part ${allowed_of[$part]-?}"
       # Programs built beside the game's library: velorim-shot drives the game with the
       # runner's scripts; the manual's window is built with the manual.
       case "$rel" in
         app/game/shot.cpp) allowed="$allowed sim" ;;
-        app/game/manual_window.*) allowed="$allowed app/manual $(allowed_outside app/manual)" ;;
+        app/game/manual_window.*) allowed="$allowed app/manual ${allowed_of[app/manual]}" ;;
       esac
-      while IFS= read -r inc; do
-        case "$inc" in
-          '"'*)
-            path=${inc#\"}
-            path=${path%\"}
-            ok=0
-            for a in $allowed; do [[ "$path" == "$a/"* ]] && ok=1; done
-            [ "$ok" = 1 ] || complain "$file includes $inc: $part builds on ${allowed#"$part "} only"
-            ;;
-        esac
-      done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\("[^"]*"\).*/\1/p' "$file")
+      path=${inc#\"}
+      path=${path%\"}
+      ok=0
+      for a in $allowed; do [[ "$path" == "$a/"* ]] && ok=1; done
+      [ "$ok" = 1 ] || complain "$file includes $inc: $part builds on ${allowed#"$part "} only"
       ;;
   esac
-done < <(git ls-files -z 'src/*.cpp' 'src/*.h' 'src/*.def')
+done < <(git ls-files -z 'src/*.cpp' 'src/*.h' 'src/*.def' | xargs -0 grep -HE "$include_re")
 
 if [ "$broken" -gt 0 ]; then
   echo "layers: $broken include(s) break the rules of docs/architecture.md" >&2
