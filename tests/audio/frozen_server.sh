@@ -41,29 +41,42 @@ echo "frozen at start: start screen painted and game ended in $((t1 - t0)) ms"
 [ $((t1 - t0)) -lt 2000 ] || fail "start-up and quit took $((t1 - t0)) ms (limit 2000: a second each)"
 kill -CONT "$pulse_pid"
 
-# 2. Frozen while the game has the device open: asked to quit, it leaves within a second.
-"$game" >"$log" 2>&1 &
-game_pid=$!
-for _ in $(seq 200); do # up to 20 s for the device to open
-  grep -q 'audio: pulseaudio' "$log" && break
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
-  sleep 0.1
-done
-grep -q 'audio: pulseaudio' "$log" || fail "the game never opened the private server's output"
-kill -STOP "$pulse_pid"
-sleep 0.3
-t0=$(now_ms)
-kill -TERM "$game_pid"
-for _ in $(seq 100); do # up to 10 s
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.05
-done
-t1=$(now_ms)
-kill -0 "$game_pid" 2>/dev/null && fail "the game was still running 10 s after it was asked to quit"
-wait "$game_pid"
-status=$?
-game_pid=
-[ $status -eq 0 ] || fail "the game exited with $status after it was asked to quit"
-echo "frozen while open: the game quit in $((t1 - t0)) ms"
-[ $((t1 - t0)) -lt 1000 ] || fail "quitting took $((t1 - t0)) ms (limit 1000)"
+# 2. Frozen while the game has the device open: asked to quit, it leaves within a second of
+# what the same quit takes with the server alive (a loaded machine slows both alike; a game
+# that waits on the frozen server never leaves).
+# quit_after_open [freeze]: starts the game, waits for its sound output, freezes the
+# server if asked, asks the game to quit; sets quit_ms.
+quit_after_open() {
+  "$game" >"$log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 200); do # up to 20 s for the device to open
+    grep -q 'audio: pulseaudio' "$log" && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended by itself"
+    sleep 0.1
+  done
+  grep -q 'audio: pulseaudio' "$log" || fail "the game never opened the private server's output"
+  [ "${1:-}" = freeze ] && kill -STOP "$pulse_pid"
+  sleep 0.3
+  local t0 t1 status
+  t0=$(now_ms)
+  kill -TERM "$game_pid"
+  for _ in $(seq 200); do # up to 10 s
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  t1=$(now_ms)
+  kill -0 "$game_pid" 2>/dev/null && fail "the game was still running 10 s after it was asked to quit"
+  wait "$game_pid"
+  status=$?
+  game_pid=
+  [ $status -eq 0 ] || fail "the game exited with $status after it was asked to quit"
+  quit_ms=$((t1 - t0))
+}
+quit_after_open
+normal_ms=$quit_ms
+echo "server alive: the game quit in $normal_ms ms"
+quit_after_open freeze
+echo "frozen while open: the game quit in $quit_ms ms"
+[ "$quit_ms" -lt $((normal_ms + 1000)) ] ||
+  fail "quitting took $quit_ms ms, more than a second longer than with the server alive ($normal_ms ms)"
 echo "PASSED"
