@@ -24,6 +24,10 @@ function(velorim_dpkg_buildflags out)
   set(${out} "${flags}" PARENT_SCOPE)
 endfunction()
 velorim_dpkg_buildflags(velorim_deb_cxxflags CPPFLAGS CXXFLAGS)
+# Without Debian's -g: the package is stripped (packaging/cpack.cmake) and has no debug
+# symbols package to keep it in, so it would be made and thrown away, a quarter of the
+# compile time. -g changes no code; Debug and RelWithDebInfo add their own.
+string(REGEX REPLACE "(^| )-g( |$)" " " velorim_deb_cxxflags "${velorim_deb_cxxflags}")
 velorim_dpkg_buildflags(velorim_deb_ldflags LDFLAGS)
 # Without them, for what is never packaged (tests/, bench/: velorim_plain_build_flags()).
 set(VELORIM_PLAIN_CXX_FLAGS "${CMAKE_CXX_FLAGS}")
