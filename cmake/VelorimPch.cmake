@@ -21,13 +21,3 @@ function(velorim_qt_pch target kind)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
-# The core's tests (no Qt): GoogleTest, JSON and the core's program, which nearly every
-# one of them parses; in the sanitizer build too, where they are most of the build.
-function(velorim_core_tests_pch target)
-  if(NOT VELORIM_PCH)
-    return()
-  endif()
-  target_precompile_headers(${target} PRIVATE <cmath> <cstdint> <filesystem> <fstream>
-    <functional> <map> <memory> <optional> <set> <sstream> <string> <string_view> <vector>
-    <gtest/gtest.h> <nlohmann/json.hpp> "${PROJECT_SOURCE_DIR}/src/core/screens/program.h")
-endfunction()
