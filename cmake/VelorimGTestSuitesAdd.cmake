@@ -25,9 +25,12 @@ if(NOT suites)
   message(FATAL_ERROR "${executable} lists no test")
 endif()
 foreach(suite IN LISTS suites)
+  math(EXPR cost "${cases_${suite}} * 3")
   add_test("${prefix}${suite}" "${executable}" "--gtest_filter=${suite}.*")
-  # COST: the suite's cases, so that a parallel run starts the large suites first.
+  # COST: about the seconds a loaded machine takes (three a case at most), so that a
+  # parallel run starts the large suites first. A suite is not split: its cases share
+  # what each process draws once per scale, which is most of their CPU.
   set_tests_properties("${prefix}${suite}" PROPERTIES
     WORKING_DIRECTORY "${workdir}" TIMEOUT "${timeout}" ENVIRONMENT "${environment}"
-    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" COST "${cases_${suite}}")
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]" COST "${cost}")
 endforeach()
