@@ -51,7 +51,7 @@ std::string_view markName(MarkKind k) {
 
 class DebriefBuilder::Sampler {
  public:
-  Sampler(Program& program, const Recording& rec, Debrief& out)
+  Sampler(const Program& program, const Recording& rec, Debrief& out)
       : p_(program), rec_(rec), out_(out) {}
 
   void sample(int64_t clock) {
@@ -87,7 +87,7 @@ class DebriefBuilder::Sampler {
   }
 
  private:
-  Program& p_;
+  const Program& p_;
   const Recording& rec_;
   Debrief& out_;
   const Panel design_;
@@ -140,7 +140,7 @@ void DebriefBuilder::beforeStep() {
 }
 
 void DebriefBuilder::afterStep() {
-  Program& p = replay_.program();
+  const Program& p = replay_.program();
   const double now = static_cast<double>(p.clock().now() - replay_.recording().startClock) / 1000.0;
   std::vector<MarkKind> marks;
   const auto& heard = replay_.history().sounds;

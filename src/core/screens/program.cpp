@@ -149,8 +149,8 @@ void Program::quit() {
 }
 
 void Program::routeControlPanel(const Event& e) {
-  if (!controlPanel_ || !controlPanel_->Form.Visible || aboutBox_)
-    return;  // the about box is modal
+  // The about box is modal over the panel.
+  if (!controlPanel_ || !controlPanel_->Form.Visible || aboutBox_) return;
   ControlPanel& f = *controlPanel_;
   if (isBackground(e)) {
     if (e.type == Event::Type::Click) {
