@@ -136,8 +136,8 @@ class Program final : private WindowFlow {
   InputObserver* observer_ = nullptr;
 };
 
-// The game's state in hand, only inside runAsHandler or edit: it cannot be
-// made, copied or kept anywhere else.
+// The game's state in hand, lent to the function of runAsHandler or edit for
+// its call: only Program makes one, and none is copied.
 class Program::Edit {
  public:
   Edit(const Edit&) = delete;
