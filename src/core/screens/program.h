@@ -149,8 +149,6 @@ class Program::Edit {
   CockpitHandlers& handlers() { return p_.handlers_; }
   Cockpit* cockpit() { return p_.cockpit_.get(); }
   StartScreen* startScreen() { return p_.startScreen_ ? &*p_.startScreen_ : nullptr; }
-  ControlPanel* controlPanel() { return p_.controlPanel_ ? &*p_.controlPanel_ : nullptr; }
-  AboutBox* aboutBox() { return p_.aboutBox_ ? &*p_.aboutBox_ : nullptr; }
   GameWindow* window(Window w) { return p_.editableWindow(w); }
   Control* form(Window w) {
     GameWindow* win = window(w);
