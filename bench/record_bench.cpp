@@ -60,10 +60,11 @@ class Pokes {
     Program& p = r.program();
     if (r.position() == 3 && !pushed_) {
       pushed_ = true;
-      p.runAsHandler([&] { support::pushEarthOutOfView(*p.cockpit); });
+      p.runAsHandler([&](Program::Edit& e) { support::pushEarthOutOfView(*e.cockpit()); });
     }
     for (; chunkEnd_ < r.nextTime(); chunkEnd_ += kChunk)
-      if (p.cockpit) p.runAsHandler([&] { support::topUpSupplies(*p.cockpit, design()); });
+      if (p.cockpit())
+        p.runAsHandler([&](Program::Edit& e) { support::topUpSupplies(*e.cockpit(), design()); });
   }
 
  private:
@@ -85,13 +86,14 @@ int main() {
   live.dispatch(Event::click(Window::StartScreen, "Command1"));
   live.dispatch(Event::click(Window::Cockpit, "Command8"));
   live.dispatch(Event::click(Window::Cockpit, "SSRibbon1"));
-  live.runAsHandler([&] { support::pushEarthOutOfView(*live.cockpit); });
-  const int64_t start = live.clock.now();
+  live.runAsHandler([&](Program::Edit& e) { support::pushEarthOutOfView(*e.cockpit()); });
+  const int64_t start = live.clock().now();
   for (int64_t t = start + kChunk; t <= start + kHour; t += kChunk) {
     live.advanceTo(t);
-    if (live.cockpit) live.runAsHandler([&] { support::topUpSupplies(*live.cockpit, design()); });
+    if (live.cockpit())
+      live.runAsHandler([&](Program::Edit& e) { support::topUpSupplies(*e.cockpit(), design()); });
   }
-  if (!support::radarStarsAndReentryTick(live.cockpit.get()))
+  if (!support::radarStarsAndReentryTick(live.cockpit()))
     return fail("the pod did not fly the hour with radar and stars");
   live.dispatch(Event::click(Window::Cockpit, "Command7"));
   live.dispatch(Event::click(Window::ControlPanel, "Command3"));  // "Finalizar"

@@ -50,7 +50,7 @@ std::vector<Target> targetsFor(Window w) {
 }
 
 bool isOpen(const Program& p, Window w) {
-  return const_cast<Program&>(p).window(w) != nullptr;
+  return p.window(w) != nullptr;
 }
 
 std::string controlText(Window w, const Target& t) {

@@ -85,7 +85,7 @@ struct Before {
 };
 
 Before snapshot(const Program& p, const CheckingPlatform& platform) {
-  return {p.cockpit.get(), p.cockpit && p.cockpit->Form1.Visible, platform.boxes.size()};
+  return {p.cockpit(), p.cockpit() && p.cockpit()->Form1.Visible, platform.boxes.size()};
 }
 
 void checkGeometry(const Control& c) {
@@ -114,25 +114,26 @@ void checkVars(const CockpitVars& v) {
 }
 
 // Called after every dispatched event and after every instant of a wait.
-void check(Program& p, const CheckingPlatform& platform, const Before& before, bool finalizeClick) {
+void check(const Program& p, const CheckingPlatform& platform, const Before& before,
+           bool finalizeClick) {
   if (p.busy()) broken("the dispatcher still counts a handler as running");
-  if (p.running) {
-    const bool startShown = p.startScreen && p.startScreen->Form.Visible;
-    if (p.cockpit && startShown) broken("the cockpit and the start screen are open together");
-    if (!p.cockpit && !startShown) broken("neither the cockpit nor the start screen is open");
+  if (p.running()) {
+    const bool startShown = p.startScreen() && p.startScreen()->Form.Visible;
+    if (p.cockpit() && startShown) broken("the cockpit and the start screen are open together");
+    if (!p.cockpit() && !startShown) broken("neither the cockpit nor the start screen is open");
   }
 
   // The game ends only through its own endings: "Finalizar", "Sai do jogo",
   // the alert tick's cleanup of a hidden cockpit, or a death with its box.
-  if (before.cockpit && p.cockpit.get() != before.cockpit) {
+  if (before.cockpit && p.cockpit() != before.cockpit) {
     const bool boxShown = platform.boxes.size() > before.boxes;
-    if (!boxShown && !finalizeClick && p.running && before.cockpitShown)
+    if (!boxShown && !finalizeClick && p.running() && before.cockpitShown)
       broken("the cockpit closed without an ending of the game");
   }
 
-  checkVars(p.vars);
-  if (!p.cockpit) return;
-  Cockpit& c = *p.cockpit;
+  checkVars(p.vars());
+  if (!p.cockpit()) return;
+  const Cockpit& c = *p.cockpit();
   checkGeometry(c.Form1);
   c.panel.forEach([](const Control& ctl) { checkGeometry(ctl); });
   for (int i = 0; i < kTimerCount; ++i) {
@@ -161,17 +162,17 @@ class Session {
 
   // False once the input has used its budget or the player quit.
   bool run(const Action& a) {
-    if (!program_.running || events_ >= kEventBudget) return false;
+    if (!program_.running() || events_ >= kEventBudget) return false;
     Action act = a;
     if (act.kind == Action::Kind::Wait || act.kind == Action::Kind::Late)
       act.ms = std::min(act.ms, kGameTimeBudget - gameTime_);
     record(act);
     switch (act.kind) {
       case Action::Kind::Draw:
-        program_.random.queueDraw(act.value);
+        program_.edit([&](Program::Edit& e) { e.random().queueDraw(act.value); });
         break;
       case Action::Kind::Uniform:
-        program_.random.queueUniform(act.uniform);
+        program_.edit([&](Program::Edit& e) { e.random().queueUniform(act.uniform); });
         break;
       case Action::Kind::Wait:
         wait(act.ms);
@@ -213,7 +214,7 @@ class Session {
 
   // Time runs instant by instant, so the checks see every tick's outcome.
   void wait(int64_t ms) {
-    const int64_t until = program_.clock.now() + ms;
+    const int64_t until = program_.clock().now() + ms;
     int64_t instant = -1;
     int atInstant = 0;
     while (std::optional<int64_t> due = program_.nextDue()) {
@@ -234,7 +235,7 @@ class Session {
 
   // The real-time driver after a busy spell: each late timer ticks once.
   void late(int64_t ms) {
-    program_.clock.set(program_.clock.now() + ms);
+    program_.setTime(program_.clock().now() + ms);
     gameTime_ += ms;
     const Before before = snapshot(program_, platform_);
     program_.deliverDueTicks();

@@ -97,9 +97,9 @@ int runGameLive(int seconds, bool hourTrail) {
     // The radar's trail as an hour of flight leaves it, as the CPU benchmark hands it over.
     support::Flight hour(1);
     hour.run(60 * 60 * 1000);
-    shell->run([&] {
+    shell->run([&](Program::Edit& e) {
       for (const PlottedPoint& pt : hour.cockpit().panel.surface.points())
-        flight.cockpit().panel.surface.plot(pt.x, pt.y, pt.color);
+        e.cockpit()->panel.surface.plot(pt.x, pt.y, pt.color);
     });
   }
   runFor(1500);
@@ -144,21 +144,22 @@ int runGame(int seconds) {
   auto wakeAtNextDue = [&] {
     const auto due = p.nextDue();
     if (!due) return false;
-    shell->advance(*due - p.clock.now());
+    shell->advance(*due - p.clock().now());
     paintNow();
     return true;
   };
   // Fly until the star field runs, then count.
-  for (int i = 0; i < 2000 && p.cockpit && p.cockpit->panel.viewPixels.points().size() != 101; ++i)
+  for (int i = 0; i < 2000 && p.cockpit() && p.cockpit()->panel.viewPixels.points().size() != 101;
+       ++i)
     wakeAtNextDue();
   if (!flight.flying()) {
     std::printf("game: the pod is not flying with stars\n");
     return 1;
   }
-  const int64_t end = p.clock.now() + 1000LL * seconds;
+  const int64_t end = p.clock().now() + 1000LL * seconds;
   int wakes = 0;
   CALLGRIND_START_INSTRUMENTATION;
-  while (p.clock.now() < end && wakeAtNextDue()) {
+  while (p.clock().now() < end && wakeAtNextDue()) {
     ++wakes;
     if (wakes % 25 == 0) {
       CALLGRIND_STOP_INSTRUMENTATION;

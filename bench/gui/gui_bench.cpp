@@ -238,9 +238,9 @@ CpuRun benchCpu(int seconds) {
   // that hour), handed to this game's cockpit surface.
   Flight hour(1);
   hour.run(60 * 60 * 1000);
-  shell->run([&] {
+  shell->run([&](Program::Edit& e) {
     for (const PlottedPoint& pt : hour.cockpit().panel.surface.points())
-      flight.cockpit().panel.surface.plot(pt.x, pt.y, pt.color);
+      e.cockpit()->panel.surface.plot(pt.x, pt.y, pt.color);
   });
   const size_t trail = flight.cockpit().panel.surface.points().size();
   runFor(500);
@@ -348,7 +348,7 @@ void benchUpdate() {
   Program& program = shell.program();
   auto flyQuickly = [&](int64_t ms) {  // the core alone, a second at a time
     for (int64_t t = 0; t < ms; t += 1000) {
-      program.advanceTo(program.clock.now() + 1000);
+      program.advanceTo(program.clock().now() + 1000);
       flight.topUp();
     }
     settle();
@@ -363,12 +363,12 @@ void benchUpdate() {
   for (QWidget* w : cockpit->findChildren<QWidget*>()) widgetsInCockpit += w->isVisible();
 
   auto measure = [&](int64_t gameMs, Samples& all, Samples& radar) {
-    const int64_t end = program.clock.now() + gameMs;
-    int64_t nextTopUp = program.clock.now() + 1000;
-    while (program.cockpit) {
+    const int64_t end = program.clock().now() + gameMs;
+    int64_t nextTopUp = program.clock().now() + 1000;
+    while (program.cockpit()) {
       const std::optional<int64_t> due = program.nextDue();
       if (!due || *due > end) break;
-      const bool radarTick = program.cockpit->timers.Timer1.nextDue() == due;
+      const bool radarTick = program.cockpit()->timers.Timer1.nextDue() == due;
       program.advanceTo(*due);  // the game's part
       counter.reset();
       QElapsedTimer t;
@@ -385,7 +385,7 @@ void benchUpdate() {
         s->events.push_back(counter.events);
         s->share.push_back(static_cast<double>(counter.pixels) / cockpitPixels);
       }
-      if (program.clock.now() >= nextTopUp) {
+      if (program.clock().now() >= nextTopUp) {
         flight.topUp();
         settle();
         nextTopUp += 1000;
@@ -408,7 +408,7 @@ void benchUpdate() {
   report("after an hour, every tick", hour);
   report("after an hour, radar ticks", hourRadar);
   std::printf("update: radar trail %zu points after an hour\n",
-              program.cockpit ? program.cockpit->panel.surface.points().size() : size_t{0});
+              program.cockpit() ? program.cockpit()->panel.surface.points().size() : size_t{0});
 }
 
 // --- startup and memory ------------------------------------------------------------

@@ -51,15 +51,15 @@ std::string_view markName(MarkKind k) {
 
 class DebriefBuilder::Sampler {
  public:
-  Sampler(Program& program, const Recording& rec, Debrief& out)
+  Sampler(const Program& program, const Recording& rec, Debrief& out)
       : p_(program), rec_(rec), out_(out) {}
 
   void sample(int64_t clock) {
-    const Cockpit* c = p_.cockpit.get();
+    const Cockpit* c = p_.cockpit();
     if (!c) return;
     const double t = static_cast<double>(clock - rec_.startClock) / 1000.0;
     const Panel& panel = c->panel;
-    const CockpitVars& v = p_.vars;
+    const CockpitVars& v = p_.vars();
     // Once the view is in pixels (the anomaly) the Earth's height is no altitude.
     const bool inTwips = panel.view.ScaleMode == 1 && v.EarthLost != 3;
     const double heatSpan = design_.heatGauge.Y2 - kFullHeatY;
@@ -87,7 +87,7 @@ class DebriefBuilder::Sampler {
   }
 
  private:
-  Program& p_;
+  const Program& p_;
   const Recording& rec_;
   Debrief& out_;
   const Panel design_;
@@ -100,7 +100,7 @@ DebriefBuilder::DebriefBuilder(Replay& replay)
   out_.hardMode = replay.recording().hardMode;
   out_.startedAtMs = replay.recording().startedAtMs;
   // A death's box comes before the cockpit closes: its moment is the last reading.
-  replay_.onBox = [this] { read(replay_.program().clock.now()); };
+  replay_.onBox = [this] { read(replay_.program().clock().now()); };
 }
 
 DebriefBuilder::~DebriefBuilder() {
@@ -135,13 +135,13 @@ void DebriefBuilder::beforeStep() {
     if (last > nextSample_) read(last);
     nextSample_ = last + step;
   }
-  earthLost_ = replay_.program().vars.EarthLost;
-  meteor_ = replay_.program().vars.MeteorState;
+  earthLost_ = replay_.program().vars().EarthLost;
+  meteor_ = replay_.program().vars().MeteorState;
 }
 
 void DebriefBuilder::afterStep() {
-  Program& p = replay_.program();
-  const double now = static_cast<double>(p.clock.now() - replay_.recording().startClock) / 1000.0;
+  const Program& p = replay_.program();
+  const double now = static_cast<double>(p.clock().now() - replay_.recording().startClock) / 1000.0;
   std::vector<MarkKind> marks;
   const auto& heard = replay_.history().sounds;
   for (; sounds_ < heard.size(); ++sounds_) {
@@ -149,10 +149,10 @@ void DebriefBuilder::afterStep() {
     if (heard[sounds_] == sound::HullBreach) marks.push_back(MarkKind::Breach);
     if (heard[sounds_] == sound::DeflectorShot) marks.push_back(MarkKind::DeflectorShot);
   }
-  if (earthLost_ != 3 && p.vars.EarthLost == 3) marks.push_back(MarkKind::Anomaly);
-  if (meteor_ == 5 && p.vars.MeteorState == 3) marks.push_back(MarkKind::Meteor);
+  if (earthLost_ != 3 && p.vars().EarthLost == 3) marks.push_back(MarkKind::Anomaly);
+  if (meteor_ == 5 && p.vars().MeteorState == 3) marks.push_back(MarkKind::Meteor);
   if (marks.empty()) return;
-  read(p.clock.now());
+  read(p.clock().now());
   for (MarkKind k : marks) mark(k, now);
 }
 

@@ -38,7 +38,7 @@ Ending EndingTracker::quit() const {
 
 // --- FlightRecorder ------------------------------------------------------------
 
-std::vector<LeftOpenWindow> leftOpenWindows(Program& program) {
+std::vector<LeftOpenWindow> leftOpenWindows(const Program& program) {
   std::vector<LeftOpenWindow> all;
   for (Window w : {Window::ControlPanel, Window::About}) {
     const GameWindow* win = program.window(w);
@@ -58,7 +58,8 @@ std::vector<LeftOpenWindow> leftOpenWindows(Program& program) {
   return all;
 }
 
-std::string reopenLeftOpenWindows(Program& program, const std::vector<LeftOpenWindow>& windows) {
+std::string reopenLeftOpenWindows(Program::Edit& program,
+                                  const std::vector<LeftOpenWindow>& windows) {
   for (const LeftOpenWindow& open : windows) {
     GameWindow* win = program.openLeftOver(open.window);
     if (!win) return std::string("the ") + windowName(open.window) + " cannot be open then";
@@ -89,7 +90,7 @@ void FlightRecorder::detach() {
 }
 
 int64_t FlightRecorder::now() const {
-  return program_->clock.now();
+  return program_->clock().now();
 }
 
 void FlightRecorder::add(InputKind kind, int32_t arg, const RecordedEvent* event) {
@@ -130,8 +131,9 @@ void FlightRecorder::cockpitOpening(bool hardMode) {
       handlingAt_ != now())
     return;
   // The generator's state is the game's chance; outcomes queued by a script are not.
-  auto* seeded = dynamic_cast<SeededRandom*>(&program_->random.source());
-  if (!seeded || program_->random.queuedDraws() || program_->random.queuedUniforms()) return;
+  const Random& random = program_->random();
+  auto* seeded = dynamic_cast<const SeededRandom*>(&random.source());
+  if (!seeded || random.queuedDraws() || random.queuedUniforms()) return;
 
   Recording r;
   r.gameVersion = std::string(version::kText);
@@ -139,12 +141,12 @@ void FlightRecorder::cockpitOpening(bool hardMode) {
                              : std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::system_clock::now().time_since_epoch())
                                    .count();
-  r.config = program_->config;
+  r.config = program_->config();
   r.screen = inner_->screenSize();
   r.hardMode = hardMode;
   r.randomState = seeded->saveState();
   r.startClock = now();
-  r.vars = program_->vars;
+  r.vars = program_->vars();
   r.leftOpen = leftOpenWindows(*program_);
   current_ = std::move(r);
   ended_ = overflow_ = false;
@@ -158,8 +160,8 @@ void FlightRecorder::end(Ending ending) {
   ended_ = true;
   current_->summary.ending = ending;
   current_->summary.flownMs = now() - current_->startClock;
-  current_->summary.finalSpeed = program_->vars.ForwardSpeed;
-  current_->summary.missionSeconds = program_->vars.ClockTicks;
+  current_->summary.finalSpeed = program_->vars().ForwardSpeed;
+  current_->summary.missionSeconds = program_->vars().ClockTicks;
 }
 
 void FlightRecorder::cockpitClosed() {

@@ -8,18 +8,16 @@
 
 #include "core/dispatch/input_observer.h"
 #include "core/model/platform.h"
+#include "core/screens/program.h"
 #include "record/recording.h"
-
-namespace velorim {
-class Program;
-}
 
 namespace velorim::record {
 
 // The windows left open at "Inicia" besides the start screen, every property of
 // theirs; and the same opened again in a program (a replay's), or why not.
-std::vector<LeftOpenWindow> leftOpenWindows(Program& program);
-std::string reopenLeftOpenWindows(Program& program, const std::vector<LeftOpenWindow>& windows);
+std::vector<LeftOpenWindow> leftOpenWindows(const Program& program);
+std::string reopenLeftOpenWindows(Program::Edit& program,
+                                  const std::vector<LeftOpenWindow>& windows);
 
 // How a game ended, from the boxes it showed and how its cockpit closed.
 class EndingTracker {

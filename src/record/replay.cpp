@@ -55,7 +55,7 @@ class Replay::Answers final : public Platform {
     if (r_.onBox) r_.onBox();
     r_.history_->messageBox(title, text, icon);
     const Input* in = next(InputKind::BoxClosed, "a box");
-    if (in) r_.program_->clock.set(in->time);
+    if (in) r_.program_->setTime(in->time);
   }
   void playSound(std::string_view name) override { r_.history_->playSound(name); }
   void focus(FocusTarget target) override { r_.history_->focus(target); }
@@ -109,15 +109,23 @@ void Replay::attach(Program& program) {
   // Each input the game makes again is checked as it comes, and not kept.
   again_.streamInputs([this](const Input& in, const RecordedEvent* e) { check(in, e); });
   again_.setWallClock([this] { return rec_.startedAtMs; });
-  auto* seeded = dynamic_cast<SeededRandom*>(&program.random.source());
-  if (!seeded) return fail("the program has no seeded generator to restore");
-  seeded->restoreState(rec_.randomState);
-  program.random.clearQueues();
-  program.clock.set(rec_.startClock);
-  program.vars = rec_.vars;
-  if (program.startScreen) program.startScreen->hardModeBox.Value = rec_.hardMode ? 1 : 0;
-  if (const std::string why = reopenLeftOpenWindows(program, rec_.leftOpen); !why.empty())
-    return fail(why);
+  // The recording's start is no input of the game: set up as a tool sets a game up.
+  std::string why;
+  const bool restored = program.edit([&](Program::Edit& e) {
+    auto* seeded = dynamic_cast<SeededRandom*>(&e.random().source());
+    if (!seeded) {
+      why = "the program has no seeded generator to restore";
+      return;
+    }
+    seeded->restoreState(rec_.randomState);
+    e.random().clearQueues();
+    program.setTime(rec_.startClock);
+    e.vars() = rec_.vars;
+    if (StartScreen* start = e.startScreen()) start->hardModeBox.Value = rec_.hardMode ? 1 : 0;
+    why = reopenLeftOpenWindows(e, rec_.leftOpen);
+  });
+  if (!restored) return fail("the program is inside a handler");
+  if (!why.empty()) return fail(why);
   if (rec_.inputs.empty()) fail("the recording has no input");
 }
 
@@ -139,17 +147,17 @@ void Replay::step() {
   Program& p = *program_;
   switch (in.kind) {
     case InputKind::Wake:
-      p.clock.set(in.time);
+      p.setTime(in.time);
       p.deliverDueTicks();
       break;
     case InputKind::Event:
-      p.clock.set(in.time);
+      p.setTime(in.time);
       if (!p.dispatch(rec_.events[static_cast<size_t>(in.arg)].event()))
         fail("the game refuses " + describe(rec_, at));
       break;
     case InputKind::Quit:
-      p.clock.set(in.time);
-      if (p.running) p.quit();
+      p.setTime(in.time);
+      if (p.running()) p.quit();
       break;
     case InputKind::BoxClosed:
     case InputKind::LinkOpened:

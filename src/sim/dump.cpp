@@ -57,7 +57,7 @@ std::string controlKey(const Control& c) {
 Json cockpitExtras(const Cockpit& c) {
   Json timers = Json::object();
   for (int i = 0; i < kTimerCount; ++i) {
-    const Timer& t = const_cast<Cockpit&>(c).timers.get(static_cast<TimerId>(i));
+    const Timer& t = c.timers.get(static_cast<TimerId>(i));
     timers[t.name()] = {{"Enabled", t.enabled()}, {"Interval", t.interval()}};
   }
   return {{"Timers", timers},
@@ -67,12 +67,12 @@ Json cockpitExtras(const Cockpit& c) {
 }
 
 Json window(const Program& p, Window id) {
-  GameWindow* w = const_cast<Program&>(p).window(id);
+  const GameWindow* w = p.window(id);
   if (!w) return nullptr;
   Json controls = Json::object();
-  std::as_const(*w).forEach([&](const Control& c) { controls[controlKey(c)] = control(c); });
+  w->forEach([&](const Control& c) { controls[controlKey(c)] = control(c); });
   Json j = {{"Form", control(w->form())}, {"Controls", controls}};
-  if (id == Window::Cockpit) j.update(cockpitExtras(*p.cockpit));
+  if (id == Window::Cockpit) j.update(cockpitExtras(*p.cockpit()));
   return j;
 }
 
@@ -105,10 +105,10 @@ Json history(const RecordingPlatform& h) {
 std::string dumpJson(const Program& p, const RecordingPlatform& h) {
   Json windows = Json::object();
   for (Window id : kAllWindows) windows[windowName(id)] = window(p, id);
-  Json j = {{"Time", p.clock.now()},
-            {"Running", p.running},
-            {"Vars", variables(p.vars)},
-            {"Stars", stars(p.vars)},
+  Json j = {{"Time", p.clock().now()},
+            {"Running", p.running()},
+            {"Vars", variables(p.vars())},
+            {"Stars", stars(p.vars())},
             {"Windows", windows}};
   j.update(history(h));
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);

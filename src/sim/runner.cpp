@@ -18,8 +18,8 @@ namespace velorim::sim {
 namespace {
 
 // A control that does not exist on an open window is a script error.
-void requireControl(Program& p, const ControlRef& ref) {
-  GameWindow* w = p.window(ref.window);
+void requireControl(const Program& p, const ControlRef& ref) {
+  const GameWindow* w = p.window(ref.window);
   if (!w) throw ScriptError(windowDescription(ref.window) + " is not open");
   if (!ref.control.empty() && !w->find(ref.control, ref.index))
     throw ScriptError("unknown control " + quoteWord(ref.control) + " of " + w->name());
@@ -68,7 +68,7 @@ class Runner {
   // Instant by instant, so that timers set to tiny intervals cannot make one
   // line run for minutes.
   void exec(const command::Wait& c) {
-    const int64_t until = p_.clock.now() + c.ms;
+    const int64_t until = p_.clock().now() + c.ms;
     int64_t instants = 0;
     for (std::optional<int64_t> due = p_.nextDue(); due && *due <= until; due = p_.nextDue()) {
       if (++instants > kMaxInstants)
@@ -79,17 +79,26 @@ class Runner {
     p_.advanceTo(until);
   }
   void exec(const command::Fire& c) {
-    if (!p_.cockpit) throw ScriptError(windowDescription(Window::Cockpit) + " is not open");
-    for (int64_t i = 0; i < c.count && p_.cockpit; ++i) p_.dispatch(Event::tick(c.timer));
+    if (!p_.cockpit()) throw ScriptError(windowDescription(Window::Cockpit) + " is not open");
+    for (int64_t i = 0; i < c.count && p_.cockpit(); ++i) p_.dispatch(Event::tick(c.timer));
   }
   void exec(const command::Set& c) { state_.set(c.name, c.value); }
+  // Queued as `set` writes: also once the program has ended.
   void exec(const command::Draw& c) {
-    waiting(p_.random.queuedDraws(), c.outcomes.size(), "draws");
-    for (int k : c.outcomes) p_.random.queueDraw(k);
+    waiting(p_.random().queuedDraws(), c.outcomes.size(), "draws");
+    edit([&](Program::Edit& e) {
+      for (int k : c.outcomes) e.random().queueDraw(k);
+    });
   }
   void exec(const command::Rnd& c) {
-    waiting(p_.random.queuedUniforms(), c.values.size(), "reals");
-    for (float r : c.values) p_.random.queueUniform(r);
+    waiting(p_.random().queuedUniforms(), c.values.size(), "reals");
+    edit([&](Program::Edit& e) {
+      for (float r : c.values) e.random().queueUniform(r);
+    });
+  }
+  template <typename F>
+  void edit(F&& f) {
+    if (!p_.edit(f)) throw ScriptError("cannot change the game while a handler runs");
   }
   // A queue the game does not empty cannot grow without end.
   static void waiting(size_t queued, size_t more, const char* what) {

@@ -1,6 +1,8 @@
 #include "sim/state.h"
 
 #include <array>
+#include <functional>
+#include <type_traits>
 
 #include "core/model/message_line.h"
 #include "core/model/recording_platform.h"
@@ -39,10 +41,12 @@ void write(WriteResult r, std::string_view name, const Value& v,
   if (r != WriteResult::Stored) refused(r, name, v, rule);
 }
 
-Star& star(Program& p, const NamePart& part) {
+// `Vars` is CockpitVars, const to read.
+template <typename Vars>
+auto& star(Vars& vars, const NamePart& part) {
   const int i = part.index;
   if (i < 0 || i >= kStarCount) throw ScriptError("star index out of 0..100");
-  return p.vars.Stars[static_cast<size_t>(i)];
+  return vars.Stars[static_cast<size_t>(i)];
 }
 
 const StarField& starField(const std::string& name) {
@@ -80,9 +84,9 @@ const RecordedBox& lastBox(const RecordingPlatform& h) {
 using P = const Program&;
 using H = const RecordingPlatform&;
 constexpr std::array<Reading, 16> kReadings = {{
-    {"Program", "Running", [](P p, H) { return Value::boolean(p.running); }},
-    {"Screen", "Width", [](P p, H) { return Value::num(p.platform.screenSize().width); }},
-    {"Screen", "Height", [](P p, H) { return Value::num(p.platform.screenSize().height); }},
+    {"Program", "Running", [](P p, H) { return Value::boolean(p.running()); }},
+    {"Screen", "Width", [](P p, H) { return Value::num(p.platform().screenSize().width); }},
+    {"Screen", "Height", [](P p, H) { return Value::num(p.platform().screenSize().height); }},
     {"Screen", "Pointer",
      [](P, H h) {
        return Value::str(h.pointer == ScreenPointer::Hourglass ? "hourglass" : "default");
@@ -110,8 +114,8 @@ constexpr std::array<Reading, 16> kReadings = {{
     {"Link", "Last", [](P, H h) { return last(h.openedAddresses, same); }},
     {"Surface", "Points",
      [](P p, H) {
-       if (!p.cockpit) throw ScriptError(windowDescription(Window::Cockpit) + " is not open");
-       return Value::num(static_cast<double>(p.cockpit->panel.surface.points().size()));
+       if (!p.cockpit()) throw ScriptError(windowDescription(Window::Cockpit) + " is not open");
+       return Value::num(static_cast<double>(p.cockpit()->panel.surface.points().size()));
      }},
 }};
 
@@ -124,40 +128,48 @@ const Reading* reading(const Parts& parts) {
 
 // --- Controls, windows and timers -------------------------------------------
 
-// A property of a control, of a window itself, or of a cockpit timer.
+// A property of a control, of a window itself, or of a cockpit timer; found
+// through the program to read it (const) or through an edit to write it.
+template <bool Writable>
 struct Target {
-  Control* control = nullptr;
-  Timer* timer = nullptr;
-  Panel* panel = nullptr;  // the cockpit's, for its controls
+  template <typename T>
+  using Ptr = std::conditional_t<Writable, T*, const T*>;
+  Ptr<Control> control = nullptr;
+  Ptr<Timer> timer = nullptr;
+  Ptr<Panel> panel = nullptr;  // the cockpit's, for its controls
   std::string property;
 };
+template <typename Game>
+using TargetIn = Target<!std::is_const_v<Game>>;
 
 // "Window.Property": the window's own control; Shown is its Visible.
-std::optional<Target> windowProperty(Program& p, const Parts& parts) {
+template <typename Game>
+std::optional<TargetIn<Game>> windowProperty(Game& p, const Parts& parts) {
   if (parts.size() != 2 || parts[0].index != -1 || parts[1].index != -1) return std::nullopt;
   auto w = windowNamed(parts[0].name);
   if (!w) return std::nullopt;
   const std::string& prop = parts[1].name;
   if (prop != "Shown" && !findControlProperty(prop)) return std::nullopt;
-  Target t;
+  TargetIn<Game> t;
   t.property = prop == "Shown" ? "Visible" : prop;
   t.control = p.form(*w);
   return t;
 }
 
-Target resolve(Program& p, Parts parts, std::string_view text) {
+template <typename Game>
+TargetIn<Game> resolve(Game& p, Parts parts, std::string_view text) {
   if (parts.size() == 2) parts.insert(parts.begin(), NamePart{windowName(Window::Cockpit), -1});
   if (parts.size() != 3) throw ScriptError("unknown name " + quoteWord(text));
   auto w = windowNamed(parts[0].name);
   if (!w || parts[0].index != -1) throw ScriptError("unknown window " + quoteWord(parts[0].name));
   const NamePart& ctl = parts[1];
-  Target target;
+  TargetIn<Game> target;
   target.property = parts[2].name;
   if (parts[2].index != -1) throw ScriptError("a property takes no index");
-  GameWindow* window = p.window(*w);
+  auto* window = p.window(*w);
   if (!window) throw ScriptError(windowDescription(*w) + " is not open");
   if (*w == Window::Cockpit) {
-    Cockpit& c = *p.cockpit;
+    auto& c = *p.cockpit();
     if (auto t = timerNamed(ctl.name); t && ctl.index == -1) {
       target.timer = &c.timers.get(*t);
       return target;
@@ -189,7 +201,7 @@ void setTimerProperty(Timer& t, const std::string& prop, const Value& value) {
 
 // The view's properties beyond a control's own: its inner size in the
 // current scale and the points plotted on it.
-std::optional<Value> viewProperty(const Target& t) {
+std::optional<Value> viewProperty(const Target<false>& t) {
   if (!t.panel || t.control != &t.panel->view) return std::nullopt;
   if (t.property == "ScaleWidth") return Value::num(t.panel->scaleWidth());
   if (t.property == "ScaleHeight") return Value::num(t.panel->scaleHeight());
@@ -198,7 +210,7 @@ std::optional<Value> viewProperty(const Target& t) {
   return std::nullopt;
 }
 
-Value controlProperty(const Target& t) {
+Value controlProperty(const Target<false>& t) {
   if (std::optional<Value> v = viewProperty(t)) return *v;
   const ControlProperty* prop = findControlProperty(t.property);
   if (!prop)
@@ -206,76 +218,51 @@ Value controlProperty(const Target& t) {
   return Value::of(readProperty(*t.control, *prop));
 }
 
-}  // namespace
-
-Value State::get(std::string_view text) const {
+// What a script's `set` writes; a new message line or log text is taken in
+// afterwards, as a handler (what it returns).
+std::function<void(Cockpit&)> assign(Program::Edit& p, RecordingPlatform& history,
+                                     std::string_view text, const Value& value) {
   Parts parts = parseName(text);
-  Program& p = program_;
-  const NamePart& head = parts[0];
-
-  if (parts.size() == 1) {
-    if (head.index != -1) throw ScriptError(quoteWord(head.name) + " takes no index");
-    if (head.name == "Time") return Value::num(static_cast<double>(p.clock.now()));
-    if (const VarEntry* v = findVariable(head.name)) return Value::of(readVariable(p.vars, *v));
-    throw ScriptError("unknown name " + quoteWord(head.name));
-  }
-  if (parts.size() == 2 && head.name == "Stars")
-    return Value::of(readStarField(star(p, head), starField(parts[1].name)));
-  if (const Reading* r = reading(parts)) return r->read(p, history_);
-  if (std::optional<Target> w = windowProperty(p, parts)) {
-    if (!w->control) {
-      if (parts[1].name == "Shown") return Value::boolean(false);
-      throw ScriptError("window " + head.name + " is not open");
-    }
-    return controlProperty(*w);
-  }
-  Target target = resolve(p, parts, text);
-  if (target.timer) return timerProperty(*target.timer, target.property);
-  return controlProperty(target);
-}
-
-void State::set(std::string_view text, const Value& value) {
-  Parts parts = parseName(text);
-  Program& p = program_;
   const NamePart& head = parts[0];
 
   if (parts.size() == 1) {
     if (head.index != -1) throw ScriptError(quoteWord(head.name) + " takes no index");
     const VarEntry* v = findVariable(head.name);
     if (!v) throw ScriptError("unknown variable " + quoteWord(head.name));
-    return write(writeVariable(p.vars, *v, value.named()), head.name, value);
+    write(writeVariable(p.vars(), *v, value.named()), head.name, value);
+    return {};
   }
   if (parts.size() == 2 && head.name == "Stars") {
     const StarField& f = starField(parts[1].name);
-    return write(writeStarField(star(p, head), f, value.named()), f.name, value);
+    write(writeStarField(star(p.vars(), head), f, value.named()), f.name, value);
+    return {};
   }
   if (parts.size() == 2 && head.name == "Screen" && head.index == -1 &&
       (parts[1].name == "Width" || parts[1].name == "Height")) {
     double n = toNumber(value, parts[1].name);
     if (!(n >= 0 && n < 1e9)) throw ScriptError("screen size out of range");
-    (parts[1].name == "Width" ? history_.screen.width : history_.screen.height) = n;
-    return;
+    (parts[1].name == "Width" ? history.screen.width : history.screen.height) = n;
+    return {};
   }
 
-  std::optional<Target> target = windowProperty(p, parts);
+  std::optional<Target<true>> target = windowProperty(p, parts);
   if (target && !target->control) throw ScriptError("window " + head.name + " is not open");
   if (!target) target = resolve(p, parts, text);
-  Target& t = *target;
-  if (t.timer) return setTimerProperty(*t.timer, t.property, value);
+  Target<true>& t = *target;
+  if (t.timer) {
+    setTimerProperty(*t.timer, t.property, value);
+    return {};
+  }
 
   Control& c = *t.control;
   const std::string& prop = t.property;
-  Cockpit* cockpit = t.panel ? p.cockpit.get() : nullptr;
+  Cockpit* cockpit = t.panel ? p.cockpit() : nullptr;
   if (cockpit && (prop == "Caption" || prop == "Text") &&
       (&c == &cockpit->panel.messageLine || &c == &cockpit->panel.messageLog)) {
     std::string s = toText(value, prop);
-    if (&c == &cockpit->panel.messageLine) {
-      p.runAsHandler([&] { postMessage(*cockpit, s); });
-    } else {
-      c.Caption = s;
-      p.runAsHandler([&] { checkLog(*cockpit); });
-    }
-    return;
+    if (&c == &cockpit->panel.messageLine) return [s](Cockpit& into) { postMessage(into, s); };
+    c.Caption = s;
+    return [](Cockpit& into) { checkLog(into); };
   }
   if (prop == "ScaleMode" && t.panel && &c == &t.panel->view) {
     double n = toNumber(value, prop);
@@ -284,12 +271,53 @@ void State::set(std::string_view text, const Value& value) {
     } else if (n != ScaleTwips || c.ScaleMode != ScaleTwips) {
       throw ScriptError("the view's scale mode can only be switched to pixels (3)");
     }
-    return;
+    return {};
   }
   const ControlProperty* property = findControlProperty(prop);
   if (!property)
     throw ScriptError("unknown or read-only property " + quoteWord(prop) + " of " + c.name);
   write(writeProperty(c, *property, value.named()), prop, value, property->rule);
+  return {};
+}
+
+}  // namespace
+
+Value State::get(std::string_view text) const {
+  Parts parts = parseName(text);
+  const Program& p = program_;
+  const NamePart& head = parts[0];
+
+  if (parts.size() == 1) {
+    if (head.index != -1) throw ScriptError(quoteWord(head.name) + " takes no index");
+    if (head.name == "Time") return Value::num(static_cast<double>(p.clock().now()));
+    if (const VarEntry* v = findVariable(head.name)) return Value::of(readVariable(p.vars(), *v));
+    throw ScriptError("unknown name " + quoteWord(head.name));
+  }
+  if (parts.size() == 2 && head.name == "Stars")
+    return Value::of(readStarField(star(p.vars(), head), starField(parts[1].name)));
+  if (const Reading* r = reading(parts)) return r->read(p, history_);
+  if (std::optional<Target<false>> w = windowProperty(p, parts)) {
+    if (!w->control) {
+      if (parts[1].name == "Shown") return Value::boolean(false);
+      throw ScriptError("window " + head.name + " is not open");
+    }
+    return controlProperty(*w);
+  }
+  Target<false> target = resolve(p, parts, text);
+  if (target.timer) return timerProperty(*target.timer, target.property);
+  return controlProperty(target);
+}
+
+void State::set(std::string_view text, const Value& value) {
+  // A script sets the game up between inputs, and may still write the run's
+  // variables once the program has ended: an edit, not a handler.
+  std::function<void(Cockpit&)> then;
+  if (!program_.edit([&](Program::Edit& e) { then = assign(e, history_, text, value); }))
+    throw ScriptError("cannot change the game while a handler runs");
+  if (then)
+    program_.runAsHandler([&](Program::Edit& e) {
+      if (Cockpit* c = e.cockpit()) then(*c);
+    });
 }
 
 }  // namespace velorim::sim

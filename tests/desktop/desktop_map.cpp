@@ -41,14 +41,14 @@ void printWidget(const char* window, const QWidget* top, const QWidget* w, const
 
 void printWindow(game::GameShell& shell, Window id) {
   game::FormWindow* f = shell.window(id);
-  GameWindow* core = shell.program().window(id);
+  const GameWindow* core = shell.program().window(id);
   if (!f || !core) {
     std::fprintf(stderr, "velorim-desktop-map: %s did not open\n", windowName(id));
     std::exit(1);
   }
   const char* name = windowName(id);
   std::printf("window %s %d %d\n", name, f->width(), f->height());
-  core->forEach([&](Control& c) {
+  core->forEach([&](const Control& c) {
     const QRect r = f->controlRect(c.name, c.index);
     if (r.isEmpty()) return;
     QWidget* widget = f->controlWidget(c.name, c.index);

@@ -122,16 +122,16 @@ TEST_P(CaptionTest, EveryWindowShowsItsCaptionsWholeInTheGamesFont) {
     check(Window::Cockpit, std::string("after ") + test);
   }
   // The status texts at their longest.
-  shell->run([&] {
-    cockpit().vars.StatusTelemetry = "Sist. de radiotelemetria desativado.";
-    cockpit().vars.StatusHydraulic = "Sistemas hidráulicos operacionais";
+  shell->run([&](Program::Edit& e) {
+    e.cockpit()->vars.StatusTelemetry = "Sist. de radiotelemetria desativado.";
+    e.cockpit()->vars.StatusHydraulic = "Sistemas hidráulicos operacionais";
   });
   dispatch(Window::Cockpit, "Command1");
   check(Window::Cockpit, "test 1, long status");
   dispatch(Window::Cockpit, "Command2");
   check(Window::Cockpit, "test 2, long status");
   for (const char* m : kLongMessages) {
-    shell->run([&] { postMessage(cockpit(), m); });
+    shell->run([&](Program::Edit& e) { postMessage(*e.cockpit(), m); });
     check(Window::Cockpit, std::string("message ") + m);
   }
   dispatch(Window::Cockpit, "Command7");
@@ -159,8 +159,8 @@ class ScrollBarTest : public GuiTest, public ::testing::WithParamInterface<doubl
 TEST_P(ScrollBarTest, TheLogsScrollBarGrowsWithTheGame) {
   startGame();
   dispatch(Window::Cockpit, "Command8");
-  shell->run([&] {
-    for (int i = 0; i < 60; ++i) postMessage(cockpit(), "Mais uma linha para o registro.");
+  shell->run([&](Program::Edit& e) {
+    for (int i = 0; i < 60; ++i) postMessage(*e.cockpit(), "Mais uma linha para o registro.");
   });
   settle();
   auto* log = qobject_cast<QPlainTextEdit*>(win(Window::Cockpit)->controlWidget("Text1"));

@@ -111,8 +111,8 @@ TEST_F(DestroyedWindowTest, ATooltipsWindowDestroyedLeavesTheGameRunning) {
   destroyNotice(first);
   destroyNotice(idOf(tip));
   settle();
-  EXPECT_TRUE(program().running);
-  EXPECT_TRUE(program().cockpit);
+  EXPECT_TRUE(program().running());
+  EXPECT_TRUE(program().cockpit());
   EXPECT_TRUE(win(Window::Cockpit));
 }
 
@@ -122,9 +122,9 @@ TEST_F(DestroyedWindowTest, AGameWindowDestroyedFromOutsideEndsTheGame) {
   bool quitAsked = false;
   QObject::connect(shell.get(), &GameShell::quitRequested, [&] { quitAsked = true; });
   EXPECT_FALSE(destroyNotice(idOf(win(Window::Cockpit))));  // others may want it too
-  EXPECT_TRUE(program().running);                           // once the event loop is free
+  EXPECT_TRUE(program().running());                         // once the event loop is free
   settle();
-  EXPECT_FALSE(program().running);
+  EXPECT_FALSE(program().running());
   EXPECT_TRUE(quitAsked);
 }
 
@@ -159,8 +159,8 @@ TEST_F(DestroyedWindowTest, ABoxDestroyedFromOutsideIsAnsweredAndTheGameGoesOn) 
   EXPECT_TRUE(filtered);
   EXPECT_FALSE(errorFor(idOf(win(Window::Cockpit))));  // errors of live windows stay loud
   settle();
-  EXPECT_TRUE(program().running);
-  EXPECT_TRUE(program().cockpit);
+  EXPECT_TRUE(program().running());
+  EXPECT_TRUE(program().cockpit());
   EXPECT_FALSE(program().busy());
 }
 
@@ -178,8 +178,8 @@ TEST(DesktopQuit, AGameEndedByTheDesktopIsKeptEndingWhenItDid) {
   std::unique_ptr<GameShell> shell = support::startShell(o);
   recorder.attach(shell->program());
   ASSERT_TRUE(support::clickControl(*shell, Window::StartScreen, "Command1"));
-  ASSERT_TRUE(shell->program().cockpit);
-  const int64_t started = shell->program().clock.now();
+  ASSERT_TRUE(shell->program().cockpit());
+  const int64_t started = shell->program().clock().now();
   wallNs += 7'000'000'000;  // seven seconds on, before the driver has woken
   shell->requestQuit();
   recorder.detach();

@@ -42,9 +42,9 @@ TEST_F(DriverTest, NoTickWhileAHandlersBoxIsUpThenOneLateTick) {
   box.holdMs = 1300;  // more than two blinks of the eject lamp
   box.beforeClose = [&] { atClose = cockpit().panel.ejectLamp.BackColor; };
   closeNextBox(&box);
-  shell->run([&] {
-    atOpen = cockpit().panel.ejectLamp.BackColor;
-    cockpit().messageBox("Uma caixa qualquer");
+  shell->run([&](Program::Edit& e) {
+    atOpen = e.cockpit()->panel.ejectLamp.BackColor;
+    e.cockpit()->messageBox("Uma caixa qualquer");
   });
   ASSERT_TRUE(box.seen);
   EXPECT_EQ(atClose, atOpen);
@@ -59,7 +59,7 @@ TEST_F(DriverTest, NoTickWhileAHandlersBoxIsUpThenOneLateTick) {
 TEST_F(DriverTest, NothingDueMeansNoTimerArmed) {
   restart(true);
   startGame();
-  shell->run([&] { cockpit().timers.Timer10.disable(); });
+  shell->run([&](Program::Edit& e) { e.cockpit()->timers.Timer10.disable(); });
   EXPECT_FALSE(program().nextDue());
   const Color lamp = cockpit().panel.ejectLamp.BackColor;
   QTest::qWait(700);

@@ -32,33 +32,33 @@ TEST_F(FlowTest, IniciaOpensTheCockpitAndTheEjectButtonLaunchesThePod) {
   // The hourglass from "Inicia" is gone once the cockpit shows.
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-  const double speed = program().vars.ForwardSpeed;
+  const double speed = program().vars().ForwardSpeed;
   click(Window::Cockpit, "Command8");
   EXPECT_TRUE(cockpit->controlWidget("Command8")->isEnabled() == false);
-  EXPECT_TRUE(program().cockpit->timers.Timer3.enabled());
-  EXPECT_LT(program().vars.ForwardSpeed, speed);
+  EXPECT_TRUE(program().cockpit()->timers.Timer3.enabled());
+  EXPECT_LT(program().vars().ForwardSpeed, speed);
 }
 
 TEST_F(FlowTest, SpaceAndArrowsReachTheCoreAsRealKeys) {
   startGame();
   click(Window::Cockpit, "Command8");
-  const double speed = program().vars.ForwardSpeed;
+  const double speed = program().vars().ForwardSpeed;
   key(Qt::Key_Space);
-  EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, speed + program().vars.ThrustStep);
+  EXPECT_DOUBLE_EQ(program().vars().ForwardSpeed, speed + program().vars().ThrustStep);
   EXPECT_EQ(shell->history().sounds.back(), "qm-fogp");
 
-  const auto horizontal = program().vars.HorizontalSpeed;
+  const auto horizontal = program().vars().HorizontalSpeed;
   key(Qt::Key_Left);
-  EXPECT_EQ(program().vars.HorizontalSpeed, horizontal + 1);
+  EXPECT_EQ(program().vars().HorizontalSpeed, horizontal + 1);
   // A focused button still gets its key after the cockpit saw it: the space
   // bar fires the engine and presses the button.
   QWidget* naveg = win(Window::Cockpit)->controlWidget("Command5");
   naveg->setFocus();
-  const double before = program().vars.ForwardSpeed;
-  program().cockpit->timers.Timer5.disable();
+  const double before = program().vars().ForwardSpeed;
+  program().runAsHandler([](Program::Edit& e) { e.cockpit()->timers.Timer5.disable(); });
   key(Qt::Key_Space);
-  EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, before + program().vars.ThrustStep);
-  EXPECT_TRUE(program().cockpit->timers.Timer5.enabled());  // "Naveg." restarts the readouts
+  EXPECT_DOUBLE_EQ(program().vars().ForwardSpeed, before + program().vars().ThrustStep);
+  EXPECT_TRUE(program().cockpit()->timers.Timer5.enabled());  // "Naveg." restarts the readouts
   // and, as most buttons do, hands the keyboard to the view
   EXPECT_EQ(win(Window::Cockpit)->focusWidget(), win(Window::Cockpit)->controlWidget("Picture1"));
 }
@@ -74,7 +74,9 @@ TEST_F(FlowTest, TheLogKeepsTheSelectionWhenNewEntriesArrive) {
   c.setPosition(8, QTextCursor::KeepAnchor);
   log->setTextCursor(c);
   ASSERT_EQ(log->textCursor().selectedText(), "Cordão");
-  shell->run([&] { postMessage(cockpit(), "Ejeção realizada, em curso para a Terra."); });
+  shell->run([&](Program::Edit& e) {
+    postMessage(*e.cockpit(), "Ejeção realizada, em curso para a Terra.");
+  });
   EXPECT_TRUE(log->toPlainText().startsWith("* Ejeção realizada"));
   EXPECT_EQ(log->textCursor().selectedText(), "Cordão");
   // Shown with or without the focus.
@@ -91,29 +93,29 @@ TEST_F(FlowTest, AutoRepeatedReleasesDoNotLetGoOfAHeldKey) {
     QKeyEvent e(t, Qt::Key_Left, Qt::NoModifier, QString(), repeat);
     QApplication::sendEvent(target, &e);
   };
-  const auto horizontal = program().vars.HorizontalSpeed;
+  const auto horizontal = program().vars().HorizontalSpeed;
   send(QEvent::KeyPress, false);
-  EXPECT_EQ(program().vars.HoldLeft, -1);
+  EXPECT_EQ(program().vars().HoldLeft, -1);
   // While the key is held the desktop sends release/press pairs.
   send(QEvent::KeyRelease, true);
-  EXPECT_EQ(program().vars.HoldLeft, -1);
+  EXPECT_EQ(program().vars().HoldLeft, -1);
   send(QEvent::KeyPress, true);
-  EXPECT_EQ(program().vars.HorizontalSpeed, horizontal + 2);  // every press counts
+  EXPECT_EQ(program().vars().HorizontalSpeed, horizontal + 2);  // every press counts
   send(QEvent::KeyRelease, false);
-  EXPECT_EQ(program().vars.HoldLeft, 0);
+  EXPECT_EQ(program().vars().HoldLeft, 0);
 }
 
 TEST_F(FlowTest, AlertLampAndMessageLineTakeClicks) {
   startGame();
   click(Window::Cockpit, "Command8");
-  shell->run([&] { raiseAlert(cockpit()); });
+  shell->run([&](Program::Edit& e) { raiseAlert(*e.cockpit()); });
   shell->advance(500);
   ASSERT_TRUE(cockpit().timers.Timer10.enabled());
   click(Window::Cockpit, "SSPanel13");
   EXPECT_FALSE(cockpit().timers.Timer10.enabled());
   EXPECT_EQ(cockpit().panel.alertLamp.BackColor, colors::AlertDark);
 
-  shell->run([&] { postMessage(cockpit(), "Uma mensagem qualquer"); });
+  shell->run([&](Program::Edit& e) { postMessage(*e.cockpit(), "Uma mensagem qualquer"); });
   click(Window::Cockpit, "Label11");
   EXPECT_EQ(cockpit().panel.messageLine.Caption, "");
 }
@@ -135,11 +137,11 @@ TEST_F(FlowTest, ControlPanelHelpFastModeAndFinalizar) {
   EXPECT_EQ(panel->pos() - win(Window::Cockpit)->pos(), QPoint(379, 348));
 
   // The disabled cockpit takes no clicks and no keys.
-  const double speed = program().vars.ForwardSpeed;
+  const double speed = program().vars().ForwardSpeed;
   click(Window::Cockpit, "Command8");
   key(Qt::Key_Space);
   EXPECT_TRUE(cockpit().panel.ejectButton.Enabled);
-  EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, speed);
+  EXPECT_DOUBLE_EQ(program().vars().ForwardSpeed, speed);
 
   SeenBox help;
   closeNextBox(&help);
@@ -158,7 +160,7 @@ TEST_F(FlowTest, ControlPanelHelpFastModeAndFinalizar) {
   EXPECT_EQ(cockpit().timers.Timer3.interval(), 300);
 
   click(Window::ControlPanel, "Command3");  // "Finalizar"
-  EXPECT_FALSE(program().cockpit);
+  EXPECT_FALSE(program().cockpit());
   EXPECT_FALSE(win(Window::Cockpit));
   EXPECT_FALSE(win(Window::ControlPanel));
   ASSERT_TRUE(win(Window::StartScreen));
@@ -181,16 +183,16 @@ TEST_F(FlowTest, ADeathShowsItsBoxThenTheStartScreen) {
   SeenBox death;
   closeNextBox(&death);
   // A log at its limit: the next message destroys the pod.
-  shell->run([&] {
-    cockpit().panel.messageLog.Caption = std::string(29990, 'x');
-    postMessage(cockpit(), "Mais uma mensagem para o registro");
+  shell->run([&](Program::Edit& e) {
+    e.cockpit()->panel.messageLog.Caption = std::string(29990, 'x');
+    postMessage(*e.cockpit(), "Mais uma mensagem para o registro");
   });
   settle();
   ASSERT_TRUE(death.seen);
   EXPECT_EQ(death.title, "Velorim");
   EXPECT_EQ(death.icon, QMessageBox::NoIcon);
   EXPECT_TRUE(death.text.contains("você morreu"));
-  EXPECT_FALSE(program().cockpit);
+  EXPECT_FALSE(program().cockpit());
   EXPECT_FALSE(win(Window::Cockpit));
   ASSERT_TRUE(win(Window::StartScreen));
   EXPECT_TRUE(win(Window::StartScreen)->isVisible());
@@ -213,32 +215,32 @@ TEST_F(FlowTest, AboutBoxLinksUnderlineUnderTheMouseAndOpen) {
   FormWindow* panel = win(Window::ControlPanel);
   const QRect badge = panel->controlRect("Image1");
   moveTo(Window::ControlPanel, badge.center());
-  EXPECT_EQ(program().controlPanel->aboutBadge.Value, 1);
+  EXPECT_EQ(program().controlPanel()->aboutBadge.Value, 1);
   moveTo(Window::ControlPanel, QPoint(3, 3));
-  EXPECT_EQ(program().controlPanel->aboutBadge.Value, 0);
+  EXPECT_EQ(program().controlPanel()->aboutBadge.Value, 0);
 
   click(Window::ControlPanel, "Image1");
   FormWindow* about = win(Window::About);
   ASSERT_TRUE(about);
   EXPECT_TRUE(about->isModal());
-  EXPECT_EQ(program().aboutBox->titleLine.Caption, "Velorim 1.2");
+  EXPECT_EQ(program().aboutBox()->titleLine.Caption, "Velorim 1.2");
   // The panel under the modal box ignores its input.
   click(Window::ControlPanel, "Command3");
-  EXPECT_TRUE(program().cockpit);
+  EXPECT_TRUE(program().cockpit());
 
   const QRect link = about->controlRect("lblWeb", 2);
   moveTo(Window::About, link.center());
-  EXPECT_TRUE(program().aboutBox->webLinks[2].font.underline);
+  EXPECT_TRUE(program().aboutBox()->webLinks[2].font.underline);
   moveTo(Window::About, QPoint(about->width() - 5, 5));
-  EXPECT_FALSE(program().aboutBox->webLinks[2].font.underline);
+  EXPECT_FALSE(program().aboutBox()->webLinks[2].font.underline);
 
   LinkCatcher catcher;
   QDesktopServices::setUrlHandler("https", &catcher, "open");
   click(Window::About, "lblWeb", 2);
   QDesktopServices::unsetUrlHandler("https");
   ASSERT_EQ(catcher.opened.size(), 1);
-  EXPECT_EQ(catcher.opened[0], QUrl(QString::fromStdString(program().aboutBox->linkTags[2])));
-  EXPECT_EQ(program().aboutBox->webLinks[2].font.underline, false);
+  EXPECT_EQ(catcher.opened[0], QUrl(QString::fromStdString(program().aboutBox()->linkTags[2])));
+  EXPECT_EQ(program().aboutBox()->webLinks[2].font.underline, false);
 
   // Nothing handles mail here: the shell-style failure box.
   SeenBox failure;
@@ -250,7 +252,7 @@ TEST_F(FlowTest, AboutBoxLinksUnderlineUnderTheMouseAndOpen) {
   EXPECT_EQ(failure.icon, QMessageBox::Critical);
 
   click(Window::About, "cmdOK");
-  EXPECT_FALSE(program().aboutBox);
+  EXPECT_FALSE(program().aboutBox());
   EXPECT_FALSE(win(Window::About));
   EXPECT_TRUE(win(Window::ControlPanel));
 }
@@ -264,22 +266,22 @@ TEST_F(FlowTest, DesktopCloseAndDefaultKeysActAsEachWindowSays) {
   win(Window::Cockpit)->close();
   win(Window::ControlPanel)->close();
   settle();
-  EXPECT_TRUE(program().cockpit);
-  EXPECT_TRUE(program().controlPanel);
+  EXPECT_TRUE(program().cockpit());
+  EXPECT_TRUE(program().controlPanel());
   for (Qt::Key k : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
     click(Window::ControlPanel, "Image1");
     ASSERT_TRUE(win(Window::About));
     QTest::keyClick(win(Window::About)->windowHandle(), k);
     settle();
-    EXPECT_FALSE(program().aboutBox) << k;
+    EXPECT_FALSE(program().aboutBox()) << k;
   }
   click(Window::ControlPanel, "Image1");
   ASSERT_TRUE(win(Window::About));
   win(Window::About)->close();
   settle();
-  EXPECT_FALSE(program().aboutBox);
+  EXPECT_FALSE(program().aboutBox());
   EXPECT_FALSE(win(Window::About));
-  EXPECT_TRUE(program().controlPanel);
+  EXPECT_TRUE(program().controlPanel());
 
   click(Window::ControlPanel, "Command3");  // "Finalizar"
   bool quit = false;
@@ -287,7 +289,7 @@ TEST_F(FlowTest, DesktopCloseAndDefaultKeysActAsEachWindowSays) {
   win(Window::StartScreen)->close();
   settle();
   EXPECT_TRUE(quit);
-  EXPECT_FALSE(program().running);
+  EXPECT_FALSE(program().running());
 }
 
 TEST_F(FlowTest, SaiDoJogoEndsTheProgram) {

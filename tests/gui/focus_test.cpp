@@ -183,7 +183,7 @@ TEST(DefaultButton, ExactlyOneButtonShowsTheDefaultFrameAndReturnPressesIt) {
   EXPECT_EQ(shownDefault(), "Command2");
   QTest::keyClick(start->windowHandle(), Qt::Key_Return);
   support::settle();
-  EXPECT_FALSE(shell->program().running);
+  EXPECT_FALSE(shell->program().running());
   support::endShell(shell);
 }
 

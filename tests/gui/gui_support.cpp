@@ -56,7 +56,7 @@ void GuiTest::key(Qt::Key k) {
 
 void GuiTest::startGame() {
   click(Window::StartScreen, "Command1");
-  ASSERT_TRUE(program().cockpit);
+  ASSERT_TRUE(program().cockpit());
   ASSERT_TRUE(win(Window::Cockpit));
 }
 

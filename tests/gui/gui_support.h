@@ -27,7 +27,7 @@ class GuiTest : public ::testing::Test {
   void restartAtScale(double scale, uint64_t seed);
 
   Program& program() { return shell->program(); }
-  Cockpit& cockpit() { return *program().cockpit; }
+  const Cockpit& cockpit() { return *program().cockpit(); }
   FormWindow* win(Window w) const { return shell->window(w); }
 
   // A real mouse click at a control's centre, through the window system.

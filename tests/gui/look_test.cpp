@@ -30,9 +30,9 @@ TEST_F(LookTest, LampsShowTheirStoredColoursExactly) {
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "SSPanel5")), QColor(0x40, 0x40, 0x00));  // LampIdle
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label19")), QColor(0x00, 0x40, 0x00));   // LampOff
 
-  shell->run([&] {
-    cockpit().panel.hydraulicsLamp.BackColor = colors::LampDamaged;  // 0x00C0FFFF
-    cockpit().panel.thermalShieldsLamp.BackColor = colors::LampDestroyed;
+  shell->run([&](Program::Edit& e) {
+    e.cockpit()->panel.hydraulicsLamp.BackColor = colors::LampDamaged;  // 0x00C0FFFF
+    e.cockpit()->panel.thermalShieldsLamp.BackColor = colors::LampDestroyed;
   });
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, lampFace(w, "Label27")), QColor(0xFF, 0xFF, 0xC0));
@@ -59,19 +59,19 @@ TEST_F(LookTest, MeteorPointsStayOnTheScopeUntilTheGameEnds) {
   };
   const QPoint first = at(2400, 2000), second = at(2400, 2400);
   const QColor scope = pixel(Window::Cockpit, first);
-  shell->run([&] { cockpit().panel.surface.plot(2400, 2000, colors::Green); });
+  shell->run([&](Program::Edit& e) { e.cockpit()->panel.surface.plot(2400, 2000, colors::Green); });
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, first), QColor(0, 0xFF, 0));
   // A later point joins the first; nothing wipes the earlier one.
-  shell->run([&] { cockpit().panel.surface.plot(2400, 2400, colors::Green); });
+  shell->run([&](Program::Edit& e) { e.cockpit()->panel.surface.plot(2400, 2400, colors::Green); });
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, first), QColor(0, 0xFF, 0));
   EXPECT_EQ(pixel(Window::Cockpit, second), QColor(0, 0xFF, 0));
   // More points at once than the surface keeps a log of: every one is shown.
-  shell->run([&] {
+  shell->run([&](Program::Edit& e) {
     for (int n = 0; n < 2500; ++n)
-      cockpit().panel.surface.plot(static_cast<float>(1860 + 15 * (n % 60)),
-                                   static_cast<float>(2700 + 15 * (n / 60 % 25)), colors::Red);
+      e.cockpit()->panel.surface.plot(static_cast<float>(1860 + 15 * (n % 60)),
+                                      static_cast<float>(2700 + 15 * (n / 60 % 25)), colors::Red);
   });
   settle();
   EXPECT_EQ(pixel(Window::Cockpit, at(1860, 2700)), QColor(0xFF, 0, 0));
@@ -89,12 +89,12 @@ TEST_F(LookTest, TheOverlayIsARedNegativeOfTheView) {
   QWidget* view = w->controlWidget("Picture1");
   ASSERT_TRUE(view);
   const QImage before = view->grab().toImage();
-  shell->run([&] {
-    Control& s = cockpit().panel.viewOverlay;
+  shell->run([&](Program::Edit& e) {
+    Control& s = e.cockpit()->panel.viewOverlay;
     s.Left = 0;
     s.Top = 0;
-    s.Width = cockpit().panel.view.Width;
-    s.Height = cockpit().panel.view.Height;
+    s.Width = e.cockpit()->panel.view.Width;
+    s.Height = e.cockpit()->panel.view.Height;
     s.Visible = true;
   });
   settle();
@@ -140,15 +140,15 @@ TEST_F(LookTest, MovedStarsOnScreenMatchAFreshlyDrawnView) {
     restartAtScale(scale, 11);
     support::ShellFlight flight(*shell);
     ASSERT_TRUE(flight.takeOff());
-    Panel& panel = cockpit().panel;
+    const Panel& panel = cockpit().panel;
     // Until the star field runs, then a few seconds of its frames.
     for (int i = 0; i < 3000 && panel.viewPixels.points().size() != 101; ++i) {
       shell->advance(40);
       if (i % 25 == 0) flight.topUp();
     }
     // Drifting, as after a turn, so that every dot moves at every frame.
-    shell->run([&] {
-      for (Star& star : cockpit().vars.Stars) {
+    shell->run([&](Program::Edit& e) {
+      for (Star& star : e.cockpit()->vars.Stars) {
         star.VX = 1.5f + 20 * star.Depth;
         star.VY = -0.7f - 10 * star.Depth;
       }
@@ -158,7 +158,7 @@ TEST_F(LookTest, MovedStarsOnScreenMatchAFreshlyDrawnView) {
       if (i % 25 == 0) flight.topUp();
     }
     settle();
-    ASSERT_TRUE(program().cockpit);
+    ASSERT_TRUE(program().cockpit());
     ASSERT_TRUE(shell->history().boxes.empty());
     ASSERT_EQ(panel.viewPixels.points().size(), 101u);
 

@@ -129,10 +129,10 @@ TEST_P(MessageBoxTest, ADeathBoxStandsOverTheCockpit) {
   BoxView v;
   watchNextBox(&v);
   QRect under;
-  shell->run([&] {
+  shell->run([&](Program::Edit& e) {
     under = win(Window::Cockpit)->frameGeometry();
-    cockpit().panel.messageLog.Caption = std::string(29990, 'x');
-    postMessage(cockpit(), "Mais uma mensagem para o registro");
+    e.cockpit()->panel.messageLog.Caption = std::string(29990, 'x');
+    postMessage(*e.cockpit(), "Mais uma mensagem para o registro");
   });
   settle();
   ASSERT_TRUE(v.seen);

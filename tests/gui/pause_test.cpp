@@ -43,11 +43,14 @@ constexpr std::array<CockpitHandler, kTimerCount> loggedTicks(std::index_sequenc
 // From now on every tick of `p` is written to `into`.
 void logTicks(Program& p, std::vector<Tick>& into) {
   static constexpr auto logged = loggedTicks(std::make_index_sequence<kTimerCount>{});
-  for (size_t i = 0; i < kTimerCount; ++i) {
-    if (!p.handlers.tick[i] || p.handlers.tick[i] == logged[i]) continue;
-    gHandlers[i] = p.handlers.tick[i];
-    p.handlers.tick[i] = logged[i];
-  }
+  p.runAsHandler([](Program::Edit& e) {
+    for (size_t i = 0; i < kTimerCount; ++i) {
+      CockpitHandler& tick = e.handlers().tick[i];
+      if (!tick || tick == logged[i]) continue;
+      gHandlers[i] = tick;
+      tick = logged[i];
+    }
+  });
   gTicks = &into;
 }
 
@@ -139,8 +142,8 @@ class PauseTest : public GuiTest {
       key(Qt::Key_P);
       EXPECT_TRUE(shell->paused());
       const size_t before = ticks.size();
-      const int64_t clock = program().clock.now();
-      const double speed = program().vars.ForwardSpeed;
+      const int64_t clock = program().clock().now();
+      const double speed = program().vars().ForwardSpeed;
       wallNs += 7'000'000'000;
       pausedNs += 7'000'000'000;
       QTest::qWait(150);
@@ -149,8 +152,8 @@ class PauseTest : public GuiTest {
       click(Window::Cockpit, "Command7");
       click(Window::Cockpit, "Picture1");
       EXPECT_EQ(ticks.size(), before);
-      EXPECT_EQ(program().clock.now(), clock);
-      EXPECT_EQ(program().vars.ForwardSpeed, speed);
+      EXPECT_EQ(program().clock().now(), clock);
+      EXPECT_EQ(program().vars().ForwardSpeed, speed);
       EXPECT_FALSE(win(Window::ControlPanel));
       key(Qt::Key_Pause);
       EXPECT_FALSE(shell->paused());
@@ -192,7 +195,7 @@ TEST_F(PauseTest, OnTheRealClockNothingMovesWhilePausedAndNoBurstAfter) {
   ASSERT_TRUE(sign());
   EXPECT_TRUE(sign()->isVisible());
   EXPECT_EQ(sign()->view(), win(Window::Cockpit)->controlRect("Picture1"));
-  const int64_t stopped = program().clock.now();
+  const int64_t stopped = program().clock().now();
   const size_t before = ticks.size();
   const std::optional<int64_t> due = program().nextDue();
   ASSERT_TRUE(due);
@@ -221,11 +224,11 @@ TEST_F(PauseTest, APausedCockpitRefusesKeysAndClicksButThePauseKeys) {
   click(Window::Cockpit, "Command8");
   // An arrow held before the pause and let go during it goes up when the game goes on.
   QTest::keyPress(win(Window::Cockpit)->windowHandle(), Qt::Key_Left);
-  EXPECT_EQ(program().vars.HoldLeft, -1);
+  EXPECT_EQ(program().vars().HoldLeft, -1);
   key(Qt::Key_Pause);
   ASSERT_TRUE(shell->paused());
   QTest::keyRelease(win(Window::Cockpit)->windowHandle(), Qt::Key_Left);
-  EXPECT_EQ(program().vars.HoldLeft, -1);
+  EXPECT_EQ(program().vars().HoldLeft, -1);
 
   const std::string before = sim::dumpJson(program(), shell->history());
   BoxHand boxes;
@@ -242,11 +245,11 @@ TEST_F(PauseTest, APausedCockpitRefusesKeysAndClicksButThePauseKeys) {
 
   key(Qt::Key_P);
   EXPECT_FALSE(shell->paused());
-  EXPECT_EQ(program().vars.HoldLeft, 0);
+  EXPECT_EQ(program().vars().HoldLeft, 0);
   // and the game takes keys again
-  const double speed = program().vars.ForwardSpeed;
+  const double speed = program().vars().ForwardSpeed;
   key(Qt::Key_Space);
-  EXPECT_DOUBLE_EQ(program().vars.ForwardSpeed, speed + program().vars.ThrustStep);
+  EXPECT_DOUBLE_EQ(program().vars().ForwardSpeed, speed + program().vars().ThrustStep);
 }
 
 // The pause keys belong to the front end: the game's "any key" rules never
@@ -254,7 +257,7 @@ TEST_F(PauseTest, APausedCockpitRefusesKeysAndClicksButThePauseKeys) {
 TEST_F(PauseTest, ThePauseKeysNeverReachTheGame) {
   startGame();
   click(Window::Cockpit, "Command8");
-  shell->run([&] { cockpit().panel.manoeuvreFuelGauge.Width = 10; });
+  shell->run([&](Program::Edit& e) { e.cockpit()->panel.manoeuvreFuelGauge.Width = 10; });
   const std::string noFuel = "Alerta !!! A nave não possui mais controle direcional !";
   for (int i = 0; i < 2; ++i) {
     key(Qt::Key_P);
@@ -287,7 +290,7 @@ TEST_F(PauseTest, PauseDoesNothingOnTheStartScreenUnderThePanelOrABox) {
     QTest::keyClick(box, Qt::Key_P);
     pausedUnderBox = shell->paused() || shell->setPaused(true);
   };
-  shell->run([&] { cockpit().messageBox("Uma caixa qualquer"); });
+  shell->run([&](Program::Edit& e) { e.cockpit()->messageBox("Uma caixa qualquer"); });
   EXPECT_EQ(boxes.count, 1);
   EXPECT_FALSE(pausedUnderBox);
   EXPECT_FALSE(shell->paused());
@@ -319,7 +322,7 @@ TEST_F(PauseTest, F1InTheCockpitShowsTheVeryHelpOfAjuda) {
 TEST_F(PauseTest, F1IsStillAKeyForTheGameBeforeItsHelp) {
   startGame();
   click(Window::Cockpit, "Command8");
-  shell->run([&] { cockpit().panel.manoeuvreFuelGauge.Width = 10; });
+  shell->run([&](Program::Edit& e) { e.cockpit()->panel.manoeuvreFuelGauge.Width = 10; });
   BoxHand boxes;
   key(Qt::Key_F1);
   EXPECT_EQ(cockpit().panel.messageLine.Caption,
@@ -332,21 +335,21 @@ TEST_F(PauseTest, ReturnOnTheStartScreenStartsAGameEscapeDoesNot) {
   ASSERT_TRUE(inicia);
   EXPECT_TRUE(inicia->isDefault());
   keyTo(Window::StartScreen, Qt::Key_Escape);
-  EXPECT_FALSE(program().cockpit);
+  EXPECT_FALSE(program().cockpit());
   keyTo(Window::StartScreen, Qt::Key_Return);
-  EXPECT_TRUE(program().cockpit);
+  EXPECT_TRUE(program().cockpit());
   click(Window::Cockpit, "Command7");
   click(Window::ControlPanel, "Command3");  // "Finalizar"
   ASSERT_TRUE(win(Window::StartScreen));
   keyTo(Window::StartScreen, Qt::Key_Enter);
-  EXPECT_TRUE(program().cockpit);
+  EXPECT_TRUE(program().cockpit());
   click(Window::Cockpit, "Command7");
   click(Window::ControlPanel, "Command3");
   // Return presses the button that has the focus: here "Sai do jogo".
   ASSERT_TRUE(win(Window::StartScreen));
   win(Window::StartScreen)->controlWidget("Command2")->setFocus();
   keyTo(Window::StartScreen, Qt::Key_Return);
-  EXPECT_FALSE(program().running);
+  EXPECT_FALSE(program().running());
 }
 
 }  // namespace

@@ -105,9 +105,9 @@ TEST_F(ReplaySignTest, TheSignReadsTheSpeedThePauseAndTheEnd) {
   }
   // A paused replay stands still under its sign.
   ASSERT_TRUE(driver->paused());
-  const int64_t at = shell->program().clock.now();
+  const int64_t at = shell->program().clock().now();
   QTest::qWait(300);
-  EXPECT_EQ(shell->program().clock.now(), at);
+  EXPECT_EQ(shell->program().clock().now(), at);
   EXPECT_EQ(sign(), QStringLiteral("PAUSA"));
   key(Window::Cockpit, Qt::Key_P);
 
@@ -151,8 +151,8 @@ TEST_F(ReplaySignTest, AtTheEndEveryWayOutOfTheStartScreenLeavesTheReplay) {
     way.act();
     support::settle();
     EXPECT_EQ(left, before + 1) << way.what << " did not leave the replay";
-    EXPECT_FALSE(shell->program().cockpit) << way.what << " started a game";
-    EXPECT_TRUE(shell->program().running) << way.what << " ended the program, not the replay";
+    EXPECT_FALSE(shell->program().cockpit()) << way.what << " started a game";
+    EXPECT_TRUE(shell->program().running()) << way.what << " ended the program, not the replay";
   }
 }
 

@@ -27,17 +27,17 @@ class Newcomer {
   explicit Newcomer(Program& p) : p_(p) {}
 
   void fly(int64_t ms) {
-    const int64_t end = p_.clock.now() + ms;
-    while (p_.clock.now() < end && p_.cockpit && p_.cockpit->vars.ReentryEnded != 3) {
-      p_.advanceTo(p_.clock.now() + 100);
-      if (!p_.cockpit || p_.cockpit->vars.ReentryEnded == 3) return;
+    const int64_t end = p_.clock().now() + ms;
+    while (p_.clock().now() < end && p_.cockpit() && p_.cockpit()->vars.ReentryEnded != 3) {
+      p_.advanceTo(p_.clock().now() + 100);
+      if (!p_.cockpit() || p_.cockpit()->vars.ReentryEnded == 3) return;
       look();
     }
   }
 
  private:
   void look() {
-    Cockpit& c = *p_.cockpit;
+    const Cockpit& c = *p_.cockpit();
     // Lining up: once the Earth's centre has slid past the camera's left edge,
     // the five taps of the script's → are undone.
     const Control& earth = c.panel.earthImage;

@@ -109,30 +109,30 @@ TEST_F(ManualAccessTest, F2OnTheStartScreenStillOpensTheFlightLog) {
 // manual: manual.f3
 TEST_F(ManualAccessTest, F3InFlightPausesUnderTheSignAndClosingTheManualGoesOn) {
   fly();
-  const int64_t before = shell->program().clock.now();
+  const int64_t before = shell->program().clock().now();
   key(Window::Cockpit, Qt::Key_F3);
   ASSERT_TRUE(manualShown());
   EXPECT_TRUE(shell->paused());
   EXPECT_TRUE(access->pausedGame());
   EXPECT_NE(shell->window(Window::Cockpit)->findChild<PauseSign*>(), nullptr);
   shell->advance(5000);  // the game's time stands still
-  EXPECT_EQ(shell->program().clock.now(), before);
+  EXPECT_EQ(shell->program().clock().now(), before);
   QTest::keyClick(access->window(), Qt::Key_Escape);
   settle();
   EXPECT_FALSE(manualShown());
   EXPECT_FALSE(shell->paused());
   shell->advance(1000);
-  EXPECT_EQ(shell->program().clock.now(), before + 1000);
+  EXPECT_EQ(shell->program().clock().now(), before + 1000);
 }
 
 // The game counts every key it sees (with no manoeuvre fuel left, any key
 // repeats "no directional control"): F3 is the front end's, never the game's.
 TEST_F(ManualAccessTest, F3NeverReachesTheGame) {
   fly();
-  Cockpit& c = *shell->program().cockpit;
-  shell->run([&] {
-    c.panel.manoeuvreFuelGauge.Width = 10;
-    c.panel.messageLine.Caption = "";
+  const Cockpit& c = *shell->program().cockpit();
+  shell->run([&](Program::Edit& e) {
+    e.cockpit()->panel.manoeuvreFuelGauge.Width = 10;
+    e.cockpit()->panel.messageLine.Caption = "";
   });
   key(Window::Cockpit, Qt::Key_F3);
   ASSERT_TRUE(manualShown());
@@ -169,18 +169,18 @@ TEST_F(ManualAccessTest, APauseThePlayerTookOverWhileTheManualWasOpenOutlivesIt)
 TEST_F(ManualAccessTest, PAndPausePauseTheGameAndTheSameKeyGoesOnWhereItStood) {
   fly();
   for (Qt::Key k : {Qt::Key_P, Qt::Key_Pause}) {
-    const int64_t before = shell->program().clock.now();
-    const double speed = shell->program().cockpit->vars.ForwardSpeed;
+    const int64_t before = shell->program().clock().now();
+    const double speed = shell->program().cockpit()->vars.ForwardSpeed;
     key(Window::Cockpit, k);
     ASSERT_TRUE(shell->paused());
     shell->advance(3000);
     key(Window::Cockpit, Qt::Key_Space);  // the cockpit's controls stop too
-    EXPECT_EQ(shell->program().clock.now(), before);
-    EXPECT_EQ(shell->program().cockpit->vars.ForwardSpeed, speed);
+    EXPECT_EQ(shell->program().clock().now(), before);
+    EXPECT_EQ(shell->program().cockpit()->vars.ForwardSpeed, speed);
     key(Window::Cockpit, k);
     EXPECT_FALSE(shell->paused());
     shell->advance(300);
-    EXPECT_EQ(shell->program().clock.now(), before + 300);
+    EXPECT_EQ(shell->program().clock().now(), before + 300);
   }
 }
 

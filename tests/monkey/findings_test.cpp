@@ -39,15 +39,15 @@ class Findings : public ::testing::Test {
 TEST_F(Findings, ARefusedClickLeavesTheCheckMarkAsTheGameHasIt) {
   click(Window::StartScreen, "Command1");
   click(Window::Cockpit, "Command7");
-  ASSERT_TRUE(program().controlPanel);
-  ASSERT_FALSE(program().cockpit->Form1.Enabled);
+  ASSERT_TRUE(program().controlPanel());
+  ASSERT_FALSE(program().cockpit()->Form1.Enabled);
   auto* sound =
       qobject_cast<QAbstractButton*>(shell->window(Window::Cockpit)->controlWidget("Check2"));
   ASSERT_TRUE(sound);
-  const int value = program().cockpit->panel.muteBox.Value;
+  const int value = program().cockpit()->panel.muteBox.Value;
   sound->click();
   settle();
-  EXPECT_EQ(program().cockpit->panel.muteBox.Value, value);
+  EXPECT_EQ(program().cockpit()->panel.muteBox.Value, value);
   EXPECT_EQ(sound->isChecked(), value == 1);
 }
 
@@ -62,11 +62,11 @@ TEST_F(Findings, AGameBegunWithThePanelStillOpenReplaysToItsLiveState) {
   click(Window::Cockpit, "Command8");     // eject
   click(Window::Cockpit, "Command7");     // "Controle Geral"
   click(Window::ControlPanel, "Check1");  // time compression
-  for (int minute = 0; minute < 120 && program().cockpit; ++minute) shell->advance(60'000);
-  ASSERT_FALSE(program().cockpit) << "no death came in two hours of flight";
-  ASSERT_TRUE(program().controlPanel) << "the panel closed with the death";
+  for (int minute = 0; minute < 120 && program().cockpit(); ++minute) shell->advance(60'000);
+  ASSERT_FALSE(program().cockpit()) << "no death came in two hours of flight";
+  ASSERT_TRUE(program().controlPanel()) << "the panel closed with the death";
   click(Window::StartScreen, "Command1");
-  ASSERT_TRUE(program().cockpit);
+  ASSERT_TRUE(program().cockpit());
   shell->advance(5000);
   endShell(shell);  // the game going on is replayed as it stands
   EXPECT_EQ(replayCounts().failed, failedBefore);

@@ -99,11 +99,11 @@ qsizetype liveWidgets() {
 // What must not change while a handler's box is up: the game takes no input
 // and delivers no tick until the box is closed.
 auto fingerprint(Program& p, const RecordingPlatform& platform) {
-  const Cockpit* c = p.cockpit.get();
+  const Cockpit* c = p.cockpit();
   return std::make_tuple(platform.sounds.size(), platform.boxes.size(), c != nullptr,
                          c ? c->vars.ForwardSpeed : 0.0, c ? static_cast<int>(c->vars.Energy) : 0,
                          c ? c->panel.messageLog.Caption.size() : size_t{0},
-                         p.controlPanel.has_value(), p.aboutBox.has_value(), p.running);
+                         p.controlPanel() != nullptr, p.aboutBox() != nullptr, p.running());
 }
 
 class Monkey {
@@ -143,7 +143,7 @@ class Monkey {
 
   // --- What the monkey can reach ---------------------------------------------
   std::vector<Window> openWindows() const;
-  std::vector<Control*> controlsOf(Window w) const;
+  std::vector<const Control*> controlsOf(Window w) const;
   QWidget* anyWidget(bool visibleOnly);
   QAbstractButton* anyButton();
 
@@ -246,10 +246,11 @@ std::vector<Window> Monkey::openWindows() const {
   return open;
 }
 
-std::vector<Control*> Monkey::controlsOf(Window w) const {
-  Program& p = shell_->program();
-  std::vector<Control*> out;
-  if (GameWindow* win = p.window(w)) win->forEach([&](Control& c) { out.push_back(&c); });
+std::vector<const Control*> Monkey::controlsOf(Window w) const {
+  const Program& p = shell_->program();
+  std::vector<const Control*> out;
+  if (const GameWindow* win = p.window(w))
+    win->forEach([&](const Control& c) { out.push_back(&c); });
   return out;
 }
 
@@ -387,7 +388,7 @@ void Monkey::clickNamedControl() {
   const std::vector<Window> open = openWindows();
   if (open.empty()) return;
   const Window w = open[static_cast<size_t>(pick(static_cast<int>(open.size())))];
-  const std::vector<Control*> controls = controlsOf(w);
+  const std::vector<const Control*> controls = controlsOf(w);
   if (controls.empty()) return;
   const Control* c = controls[static_cast<size_t>(pick(static_cast<int>(controls.size())))];
   // "Sai do jogo" ends the program: not too often, or no game gets far.
@@ -686,27 +687,29 @@ void Monkey::rest() {
 // The odd states a player reaches only after a long game, set directly.
 void Monkey::force() {
   Program& p = shell_->program();
-  if (!p.cockpit) return;
+  if (!p.cockpit()) return;
   switch (pick(4)) {
     case 0:
       note("force: the Earth slips out of the view");
-      shell_->run(
-          [&] { p.cockpit->panel.earthImage.Left = -(p.cockpit->panel.earthImage.Width + 2000); });
+      shell_->run([&](Program::Edit& e) {
+        Control& earth = e.cockpit()->panel.earthImage;
+        earth.Left = -(earth.Width + 2000);
+      });
       break;
     case 1:
       note("force: energy gone");
-      shell_->run([&] { p.cockpit->vars.Energy = 0; });
+      shell_->run([&](Program::Edit& e) { e.cockpit()->vars.Energy = 0; });
       break;
     case 2:
       note("force: a burst of messages");
-      shell_->run([&] {
-        for (int i = 0; i < 40; ++i) postMessage(*p.cockpit, "Mensagem " + std::to_string(i));
+      shell_->run([&](Program::Edit& e) {
+        for (int i = 0; i < 40; ++i) postMessage(*e.cockpit(), "Mensagem " + std::to_string(i));
       });
       break;
     default:
       note("force: the log floods");
-      shell_->run([&] {
-        for (int i = 0; i < 5000; ++i) postMessage(*p.cockpit, "Registro " + std::to_string(i));
+      shell_->run([&](Program::Edit& e) {
+        for (int i = 0; i < 5000; ++i) postMessage(*e.cockpit(), "Registro " + std::to_string(i));
       });
       break;
   }
@@ -783,13 +786,13 @@ void Monkey::tour(int kind) {
   Program& p = shell_->program();
   switch (kind % 4) {
     case 0:  // hard mode, then a pod that runs out of energy
-      if (p.startScreen && p.startScreen->hardModeBox.Value != 1)
+      if (p.startScreen() && p.startScreen()->hardModeBox.Value != 1)
         click(Window::StartScreen, "Check1");
       click(Window::StartScreen, "Command1");
       click(Window::Cockpit, "Command8");
-      if (p.cockpit) {
+      if (p.cockpit()) {
         note("tour: energy gone");
-        shell_->run([&] { p.cockpit->vars.Energy = 0; });
+        shell_->run([&](Program::Edit& e) { e.cockpit()->vars.Energy = 0; });
         advanceBy(1000);
         settle();
         afterAction();
@@ -813,7 +816,7 @@ void Monkey::tour(int kind) {
       click(Window::StartScreen, "Command1");
       click(Window::Cockpit, "Command8");
       click(Window::Cockpit, "SSRibbon1");
-      for (int minute = 0; minute < 90 && p.cockpit; ++minute) {
+      for (int minute = 0; minute < 90 && p.cockpit(); ++minute) {
         note("tour: a minute of flight");
         advanceBy(60'000);
         settle();
@@ -823,10 +826,10 @@ void Monkey::tour(int kind) {
     default:  // the log grows past its limit
       click(Window::StartScreen, "Command1");
       click(Window::Cockpit, "Command8");
-      for (int i = 0; i < 20 && p.cockpit; ++i) {
+      for (int i = 0; i < 20 && p.cockpit(); ++i) {
         note("tour: the log floods");
-        shell_->run([&] {
-          for (int j = 0; j < 100; ++j) postMessage(*p.cockpit, "Registro " + std::to_string(j));
+        shell_->run([&](Program::Edit& e) {
+          for (int j = 0; j < 100; ++j) postMessage(*e.cockpit(), "Registro " + std::to_string(j));
         });
         settle();
         afterAction();
@@ -909,10 +912,10 @@ bool Monkey::fail(const std::string& why) {
 bool Monkey::afterAction() {
   ++stats_.actions;
   Program& p = shell_->program();
-  if (!p.running && mustLive_)
+  if (!p.running() && mustLive_)
     return fail("the game ended after " + action_ +
                 ": neither the window manager nor a resting pointer may end it");
-  if (!p.running) {
+  if (!p.running()) {
     // "Sai do jogo": every window is gone and the shell asked to quit.
     ++stats_.quits;
     settle();
@@ -925,7 +928,7 @@ bool Monkey::afterAction() {
     newShell();
     return true;
   }
-  const Cockpit* now = p.cockpit.get();
+  const Cockpit* now = p.cockpit();
   const size_t boxes = shell_->history().boxes.size();
   if (now && now != cockpitBefore_) {
     ++stats_.games;
@@ -938,19 +941,19 @@ bool Monkey::afterAction() {
       ++stats_.closedFromPanel;
   }
   if (options_.answerBoxes) stats_.answeredBoxes += static_cast<int>(boxes - boxesBefore_);
-  const int fast = p.controlPanel ? p.controlPanel->fastModeBox.Value : -1;
+  const int fast = p.controlPanel() ? p.controlPanel()->fastModeBox.Value : -1;
   if (fast >= 0 && fastBefore_ >= 0 && fast != fastBefore_) ++stats_.fastToggles;
-  if (p.aboutBox && !aboutBefore_) ++stats_.abouts;
+  if (p.aboutBox() && !aboutBefore_) ++stats_.abouts;
   cockpitBefore_ = now;
   boxesBefore_ = boxes;
   fastBefore_ = fast;
-  aboutBefore_ = p.aboutBox.has_value();
+  aboutBefore_ = p.aboutBox() != nullptr;
 
   if (!checkMirror()) return false;
   if (stats_.actions % 20 == 0 && !checkLog()) return false;
   // Back at the start screen alone, the game holds exactly the widgets it
   // held the first time: nothing of the games before is left.
-  if (p.startScreen && !p.cockpit && !p.controlPanel && !p.aboutBox) {
+  if (p.startScreen() && !p.cockpit() && !p.controlPanel() && !p.aboutBox()) {
     const qsizetype n = liveWidgets();
     if (startOnlyWidgets_ < 0) startOnlyWidgets_ = n;
     if (n != startOnlyWidgets_) {
@@ -1005,10 +1008,10 @@ bool Monkey::checkMirror() {
 bool Monkey::checkLog() {
   Program& p = shell_->program();
   FormWindow* f = shell_->window(Window::Cockpit);
-  if (!p.cockpit || !f) return true;
+  if (!p.cockpit() || !f) return true;
   auto* log = qobject_cast<QPlainTextEdit*>(f->controlWidget("Text1"));
   if (!log) return true;
-  QString want = QString::fromStdString(p.cockpit->panel.messageLog.Caption);
+  QString want = QString::fromStdString(p.cockpit()->panel.messageLog.Caption);
   want.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   if (log->toPlainText() != want) return fail("the log shows other text than the game's log");
   return true;

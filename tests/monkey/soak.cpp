@@ -57,19 +57,19 @@ int main(int argc, char** argv) {
   // synced; what changed is painted four times a game second (the radar's
   // trail is the costly part, and the memory it holds is the same).
   auto second = [&] {
-    const int64_t end = program.clock.now() + kSecond;
-    while (program.cockpit) {
+    const int64_t end = program.clock().now() + kSecond;
+    while (program.cockpit()) {
       const std::optional<int64_t> due = program.nextDue();
       if (!due || *due > end) break;
-      shell.advance(*due - program.clock.now());
+      shell.advance(*due - program.clock().now());
       ++steps;
-      if (program.clock.now() - paintedAt >= kPaintEvery) {
+      if (program.clock().now() - paintedAt >= kPaintEvery) {
         QCoreApplication::processEvents();
-        paintedAt = program.clock.now();
+        paintedAt = program.clock().now();
         ++paints;
       }
     }
-    shell.advance(end - program.clock.now());
+    shell.advance(end - program.clock().now());
     flight.topUp();
     dog.beat();
   };
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
       "  peak RSS: %ld KiB after 1 min, %ld KiB after %d min (allowed %ld KiB)\n"
       "  live widgets: %lld all along\n"
       "  radar trail: %zu points; view: %zu points\n",
-      static_cast<long long>(program.clock.now() / 1000), wall.elapsed() / 1000.0,
+      static_cast<long long>(program.clock().now() / 1000), wall.elapsed() / 1000.0,
       static_cast<long long>(steps), static_cast<long long>(paints), firstRss, lastRss, kMinutes,
       allowedRss, static_cast<long long>(firstWidgets),
       flight.cockpit().panel.surface.points().size(),

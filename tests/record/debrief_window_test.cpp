@@ -173,7 +173,7 @@ TEST(DebriefAccess, TheStartScreensLinkAndF2OpenTheLastFlightAndNoDesignedContro
   EXPECT_TRUE(access.window()->isVisible());
   EXPECT_EQ(access.window()->selectedFile(), game.kept[0].file);
   EXPECT_NE(access.window()->debrief(), nullptr);
-  EXPECT_TRUE(s.program().startScreen);  // the game is still at its start screen
+  EXPECT_TRUE(s.program().startScreen());  // the game is still at its start screen
 
   access.window()->close();
   QTest::keyClick(start->windowHandle(), Qt::Key_F2);

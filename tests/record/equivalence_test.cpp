@@ -128,7 +128,7 @@ TEST(RecordedRun, AGameOnTheRealClockWithARealBoxReplays) {
   const SimRun r = simReplay(game.kept[0].file, true);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, game.kept[0].liveDump + "\n");
-  EXPECT_GT(game.shell().program().clock.now(), 1000);
+  EXPECT_GT(game.shell().program().clock().now(), 1000);
   EXPECT_EQ(game.shell().history().boxes.size(), 2u);  // F1's and Ajuda's
 }
 

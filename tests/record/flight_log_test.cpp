@@ -536,10 +536,10 @@ TEST(FlightLog, AFolderThatCannotBeWrittenGivesOneLineAGameAndTheGamePlaysOn) {
     RecordedShell game(5, folder);
     const Plan& finalizar = plans().front();
     game.play(finalizar);
-    ASSERT_TRUE(game.shell().program().startScreen);  // back at the start screen
+    ASSERT_TRUE(game.shell().program().startScreen());  // back at the start screen
     game.play(finalizar);
     EXPECT_TRUE(game.kept.empty());
-    EXPECT_TRUE(game.shell().program().running);
+    EXPECT_TRUE(game.shell().program().running());
   }
   const std::string text = err.text();
   size_t lines = 0;
@@ -586,7 +586,7 @@ TEST(FlightLog, AGameThatCannotBeKeptIsToldToThePlayerOnceTheGameIsIdle) {
   EXPECT_EQ(box->textFormat(), Qt::PlainText);
   EXPECT_EQ(box->windowModality(), Qt::NonModal);
   EXPECT_EQ(box->parentWidget(), game.shell().window(Window::StartScreen));
-  EXPECT_TRUE(game.shell().program().running);
+  EXPECT_TRUE(game.shell().program().running());
   // The player goes on playing with the box up; it goes with the start screen,
   // and the next game that cannot be kept says so again.
   game.play(plans().front());

@@ -68,14 +68,14 @@ void RecordedShell::play(const Plan& plan) {
   Program& p = s.program();
   markGameStart();
   for (const Step& step : plan.steps) {
-    if (!p.running) return;
+    if (!p.running()) return;
     switch (step.kind) {
       case Step::Click:
       case Step::Check:
         support::clickControl(s, step.window, step.control);
         break;
       case Step::ClickUntilClosed:
-        for (int i = 0; i < step.count && p.cockpit; ++i)
+        for (int i = 0; i < step.count && p.cockpit(); ++i)
           support::clickControl(s, step.window, step.control);
         break;
       case Step::Press:
@@ -86,7 +86,7 @@ void RecordedShell::play(const Plan& plan) {
         }
         break;
       case Step::Wait:
-        for (int64_t done = 0; done < step.ms && p.cockpit; done += 5000) {
+        for (int64_t done = 0; done < step.ms && p.cockpit(); done += 5000) {
           s.advance(std::min<int64_t>(5000, step.ms - done));
           support::settle();
         }
@@ -110,7 +110,7 @@ void RecordedShell::play(const Plan& plan) {
 std::optional<Recording> recordInCore(const Plan& plan, uint64_t seed) {
   RecordedRun run(seed);
   for (const Step& step : plan.steps) {
-    if (!run.program().running) break;
+    if (!run.program().running()) break;
     switch (step.kind) {
       case Step::Click:
         run.click(step.window, step.control);
@@ -213,9 +213,9 @@ std::string windowReplayDump(const QString& file, std::string* failure) {
   shell->setInputLocked(true);
   for (int n = 0; !replay.done(); ++n) {
     replay.step();
-    if (n % 200 == 0 && shell->program().running) shell->sync();
+    if (n % 200 == 0 && shell->program().running()) shell->sync();
   }
-  if (shell->program().running) shell->sync();
+  if (shell->program().running()) shell->sync();
   support::settle();
   std::string dump = sim::dumpJson(shell->program(), replay.history());
   *failure = replay.failure();

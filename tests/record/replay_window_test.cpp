@@ -74,9 +74,9 @@ TEST(ReplayInTheWindows, PlaysFasterPausesIgnoresTheViewerAndEndsAsRecorded) {
   QTest::keyClick(shell->window(Window::Cockpit)->windowHandle(), Qt::Key_P);
   ASSERT_TRUE(driver.paused());
   EXPECT_TRUE(titleOf(*shell, Window::Cockpit).contains(QStringLiteral("em pausa")));
-  const int64_t pausedAt = shell->program().clock.now();
+  const int64_t pausedAt = shell->program().clock().now();
   QTest::qWait(400);
-  EXPECT_EQ(shell->program().clock.now(), pausedAt);
+  EXPECT_EQ(shell->program().clock().now(), pausedAt);
   QTest::keyClick(shell->window(Window::Cockpit)->windowHandle(), Qt::Key_P);
   EXPECT_FALSE(driver.paused());
 

@@ -70,7 +70,7 @@ class Flight {
     program_.dispatch(Event::click(Window::StartScreen, "Command1"));  // "Inicia"
     program_.dispatch(Event::click(Window::Cockpit, "Command8"));      // eject
     program_.dispatch(Event::click(Window::Cockpit, "SSRibbon1"));     // radar on
-    program_.runAsHandler([&] { pushEarthOutOfView(cockpit()); });
+    program_.runAsHandler([&](Program::Edit& e) { pushEarthOutOfView(*e.cockpit()); });
     run(kChunkMs);
     if (!flying()) throw std::runtime_error("the pod did not reach flight with radar and stars");
   }
@@ -78,7 +78,7 @@ class Flight {
   // Advances game time chunk by chunk, topping up after each.
   void run(int64_t ms) {
     for (int64_t done = 0; done < ms; done += kChunkMs) {
-      program_.advanceTo(program_.clock.now() + std::min(kChunkMs, ms - done));
+      program_.advanceTo(program_.clock().now() + std::min(kChunkMs, ms - done));
       topUp();
     }
   }
@@ -86,16 +86,17 @@ class Flight {
   // The game runs as it should: cockpit open, radar and star field ticking,
   // and no box was ever shown (a death or the verdict would show one).
   bool flying() const {
-    return radarStarsAndReentryTick(program_.cockpit.get()) && platform_.boxes == 0;
+    return radarStarsAndReentryTick(program_.cockpit()) && platform_.boxes == 0;
   }
 
   Program& program() { return program_; }
-  Cockpit& cockpit() { return *program_.cockpit; }
-  int64_t now() const { return program_.clock.now(); }
+  const Cockpit& cockpit() const { return *program_.cockpit(); }
+  int64_t now() const { return program_.clock().now(); }
 
  private:
   void topUp() {
-    if (program_.cockpit) program_.runAsHandler([&] { topUpSupplies(cockpit(), design_); });
+    if (program_.cockpit())
+      program_.runAsHandler([&](Program::Edit& e) { topUpSupplies(*e.cockpit(), design_); });
   }
 
   QuietPlatform platform_;

@@ -57,14 +57,14 @@ class RecordedRun {
   // Game time passing: virtual time, or the real-time driver waking at uneven
   // steps of 1..`jitter` ms (some late, as a busy desktop wakes it).
   void wait(int64_t ms, int jitter = 0) {
-    const int64_t until = program_.clock.now() + ms;
+    const int64_t until = program_.clock().now() + ms;
     if (jitter <= 0) {
       program_.advanceTo(until);
       return;
     }
-    while (program_.clock.now() < until && program_.running) {
+    while (program_.clock().now() < until && program_.running()) {
       step_ = step_ * 1103515245u + 12345u;
-      program_.clock.set(std::min(until, program_.clock.now() + 1 + (step_ >> 16) % jitter));
+      program_.setTime(std::min(until, program_.clock().now() + 1 + (step_ >> 16) % jitter));
       program_.deliverDueTicks();
     }
   }

@@ -157,7 +157,7 @@ class ReplayWatch final : public QObject, public Platform, public InputObserver 
       return;
     }
     const record::Recording r = *current;
-    check(r, sim::dumpJson(*program_, history_.seen()), program_->clock.now());
+    check(r, sim::dumpJson(*program_, history_.seen()), program_->clock().now());
     fresh();
   }
 
@@ -215,7 +215,7 @@ class ReplayWatch final : public QObject, public Platform, public InputObserver 
              replay.failure() + "; recording kept as " + keep(r));
       return;
     }
-    if (liveClock) replay.program().clock.set(*liveClock);
+    if (liveClock) replay.program().setTime(*liveClock);
     const std::string replayed = sim::dumpJson(replay.program(), replay.history());
     if (replayed == live) {
       ++gCounts.replayed;

@@ -9,6 +9,7 @@
 
 #include "app/game/shell.h"
 #include "headless.h"
+#include "program_back_door.h"
 #include "replay_check.h"
 
 namespace velorim::support {
@@ -62,7 +63,8 @@ TEST_F(ReplayCheck, AGameStillGoingOnWhenTheShellEndsIsReplayedAsItStands) {
 // any input the recording carries.
 TEST_F(ReplayCheck, AChangeOutsideTheInputsFailsTheGameWithWhereItParts) {
   fly();
-  shell->program().vars.Energy = 1000;  // no input, no run(): the recording cannot know
+  // No input, no run(): the recording cannot know.
+  ProgramBackDoor::vars(shell->program()).Energy = 1000;
   shell->advance(1000);
   finalizar();
   ASSERT_EQ(reports.size(), 1u);
@@ -75,7 +77,7 @@ TEST_F(ReplayCheck, AChangeOutsideTheInputsFailsTheGameWithWhereItParts) {
 
 TEST_F(ReplayCheck, OnlyTheGameChangedThroughRunIsLeftOut) {
   fly();
-  shell->run([&] { shell->program().cockpit->vars.Energy = 1000; });
+  shell->run([&](Program::Edit& e) { e.cockpit()->vars.Energy = 1000; });
   finalizar();
   EXPECT_EQ(changed(), 1);
   EXPECT_EQ(replayed(), 0);
@@ -90,7 +92,7 @@ TEST_F(ReplayCheck, OnlyTheGameChangedThroughRunIsLeftOut) {
 TEST_F(ReplayCheck, RunBetweenGamesLeavesTheNextGameChecked) {
   // What run() changes on the start screen is the next game's starting state,
   // which its recording holds.
-  shell->run([&] { shell->program().vars.Energy = 1234; });
+  shell->run([&](Program::Edit& e) { e.vars().Energy = 1234; });
   fly();
   finalizar();
   EXPECT_EQ(changed(), 0);

@@ -26,7 +26,7 @@ class ShellFlight {
   // (a death or the verdict would show one).
   bool flying();
 
-  Cockpit& cockpit() { return *shell_.program().cockpit; }
+  const Cockpit& cockpit() { return *shell_.program().cockpit(); }
 
  private:
   game::GameShell& shell_;

@@ -75,7 +75,7 @@ void DebriefAccess::flightSaved(const QString& file) {
 }
 
 void DebriefAccess::followGame() {
-  if (window_) window_->setGameInProgress(shell_.program().cockpit != nullptr);
+  if (window_) window_->setGameInProgress(shell_.program().cockpit() != nullptr);
 }
 
 bool DebriefAccess::eventFilter(QObject* watched, QEvent* event) {

@@ -369,7 +369,7 @@ void GameRecording::attach(GameShell& shell) {
 }
 
 void GameRecording::programEnding(GameShell& shell) {
-  if (recorder_.recording() && shell.program().running && !shell.program().busy())
+  if (recorder_.recording() && shell.program().running() && !shell.program().busy())
     shell.requestQuit();
 }
 

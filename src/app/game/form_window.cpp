@@ -198,7 +198,7 @@ QHash<QString, QPixmap>& backgroundCache() {
 
 }  // namespace
 
-FormWindow::FormWindow(GameShell& shell, Control& form, const WindowLook& look)
+FormWindow::FormWindow(GameShell& shell, const Control& form, const WindowLook& look)
     : QWidget(nullptr, look.flags), shell_(shell), look_(look), form_(&form) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
@@ -209,7 +209,7 @@ FormWindow::FormWindow(GameShell& shell, Control& form, const WindowLook& look)
 
 FormWindow::~FormWindow() = default;
 
-void FormWindow::add(Control& c) {
+void FormWindow::add(const Control& c) {
   Item item;
   item.live = &c;
   const Window win = id();
@@ -254,7 +254,7 @@ void FormWindow::add(Control& c) {
   items_.push_back(std::move(item));
 }
 
-void FormWindow::addView(Control& picture, Control& image, Control& overlay,
+void FormWindow::addView(const Control& picture, const Control& image, const Control& overlay,
                          const ViewSurface& stars, const QImage& earth) {
   picture_ = &picture;
   image_ = &image;

@@ -37,15 +37,15 @@ class FormWindow : public QWidget {
   Q_OBJECT
  public:
   // The window `form` with its look; its controls come with add().
-  FormWindow(GameShell& shell, Control& form, const WindowLook& look);
+  FormWindow(GameShell& shell, const Control& form, const WindowLook& look);
   ~FormWindow() override;
 
   Window id() const { return look_.id; }
   // Controls in z-order: painted ones in this order, real ones above them.
-  void add(Control& c);
+  void add(const Control& c);
   // The external view with the two controls inside it and its star pixels.
-  void addView(Control& picture, Control& image, Control& overlay, const ViewSurface& stars,
-               const QImage& earth);
+  void addView(const Control& picture, const Control& image, const Control& overlay,
+               const ViewSurface& stars, const QImage& earth);
   // Points the game plots on the window itself (the radar's meteors).
   void setSurface(const CockpitSurface* surface) {
     surface_ = surface;
@@ -88,7 +88,7 @@ class FormWindow : public QWidget {
 
  private:
   struct Item {
-    Control* live = nullptr;
+    const Control* live = nullptr;
     Control shown;
     QWidget* widget = nullptr;  // null: painted by the window
     QRect area;                 // what painting it may touch
@@ -119,15 +119,15 @@ class FormWindow : public QWidget {
 
   GameShell& shell_;
   const WindowLook& look_;
-  Control* form_;
+  const Control* form_;
   Control formShown_;
   bool formFirst_ = true;
   std::vector<Item> items_;
 
   ViewWidget* view_ = nullptr;
-  Control* picture_ = nullptr;
-  Control* image_ = nullptr;
-  Control* overlay_ = nullptr;
+  const Control* picture_ = nullptr;
+  const Control* image_ = nullptr;
+  const Control* overlay_ = nullptr;
   const ViewSurface* stars_ = nullptr;
 
   const CockpitSurface* surface_ = nullptr;

@@ -18,8 +18,9 @@ constexpr Qt::WindowFlags kFixedNoButtons =
 constexpr Qt::WindowFlags kDialogNoButtons =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-ViewParts cockpitView(GameWindow& w) {
-  Panel& p = static_cast<CockpitWindow&>(w).panel;  // the cockpit's window is always one
+ViewParts cockpitView(const GameWindow& w) {
+  const Panel& p =
+      static_cast<const CockpitWindow&>(w).panel;  // the cockpit's window is always one
   return {&p.view, &p.earthImage, &p.viewOverlay, &p.viewPixels, &p.surface};
 }
 

@@ -16,9 +16,9 @@ namespace velorim::game {
 // The external view and what it shows: the controls inside it and the points
 // the game plots.
 struct ViewParts {
-  Control* picture = nullptr;  // the view itself
-  Control* image = nullptr;    // the Earth, inside it
-  Control* overlay = nullptr;  // the shape shown as a red negative over it
+  const Control* picture = nullptr;  // the view itself
+  const Control* image = nullptr;    // the Earth, inside it
+  const Control* overlay = nullptr;  // the shape shown as a red negative over it
   const ViewSurface* stars = nullptr;
   const CockpitSurface* surface = nullptr;  // points plotted on the window itself
 };
@@ -40,7 +40,7 @@ struct WindowLook {
   const char* closeClicks = nullptr;
   const char* defaultButton = nullptr;  // Return and Enter click it, or the button with the focus
   const char* cancelButton = nullptr;   // Escape clicks it
-  ViewParts (*view)(GameWindow&) = nullptr;  // the window's external view, if it has one
+  ViewParts (*view)(const GameWindow&) = nullptr;  // the window's external view, if it has one
 };
 
 const WindowLook& windowLook(Window w);

@@ -64,7 +64,7 @@ int64_t ReplayDriver::gameNow() const {
 
 // Game time goes on from where the game is now, at the speed chosen.
 void ReplayDriver::reanchor() {
-  anchorGame_ = shell_.program().clock.now();
+  anchorGame_ = shell_.program().clock().now();
   anchorWall_ = static_cast<double>(wall_.nsecsElapsed()) / 1e6;
 }
 
@@ -107,7 +107,7 @@ void ReplayDriver::onTimer() {
     if (wall_.elapsed() - before > 50) reanchor();
     if (paused_) break;
   }
-  if (shell_.program().running) shell_.sync();
+  if (shell_.program().running()) shell_.sync();
   if (replay_.done()) {
     finished_ = true;
     timer_.stop();
@@ -276,7 +276,7 @@ int playRecording(const QString& file, ShellOptions options) {
                printableText(replay.failure()) + QStringLiteral(")"));
     }
     // A game that ended the program ends the replay with it.
-    if (!shell.program().running) QCoreApplication::exit(status);
+    if (!shell.program().running()) QCoreApplication::exit(status);
   });
   QObject::connect(&driver, &ReplayDriver::leave, &shell, [&] { QCoreApplication::exit(status); });
   QObject::connect(

@@ -135,7 +135,7 @@ int64_t GameShell::gameNow() const {
 }
 
 void GameShell::setClock() {
-  if (options_.realTime) program_->clock.set(gameNow());
+  if (options_.realTime) program_->setTime(gameNow());
 }
 
 void GameShell::dispatch(const Event& e) {
@@ -157,13 +157,13 @@ void GameShell::requestQuit() {
   }
   // The game ends now, not at its last tick: the flight recorder keeps the time.
   setClock();
-  if (program_->running) program_->quit();
+  if (program_->running()) program_->quit();
   sync();
 }
 
 void GameShell::advance(int64_t ms) {
   if (paused()) return;  // the game's time stands still
-  program_->advanceTo(program_->clock.now() + ms);
+  program_->advanceTo(program_->clock().now() + ms);
   sync();
 }
 
@@ -203,7 +203,7 @@ void GameShell::sync() {
   if (syncing_) return;
   syncing_ = true;
   Program& p = *program_;
-  if (!p.running) {
+  if (!p.running()) {
     for (Window w : kAllWindows) drop(w);
     timer_.stop();
     syncing_ = false;
@@ -238,7 +238,7 @@ void GameShell::sync() {
   syncing_ = false;
 }
 
-void GameShell::syncSlot(Window w, GameWindow* core) {
+void GameShell::syncSlot(Window w, const GameWindow* core) {
   Slot& slot = slots_[static_cast<size_t>(w)];
   if (slot.window && slot.core != core) drop(w);
   if (!core) return;
@@ -250,7 +250,7 @@ void GameShell::syncSlot(Window w, GameWindow* core) {
   slot.window->sync();
 }
 
-FormWindow* GameShell::create(GameWindow& core) {
+FormWindow* GameShell::create(const GameWindow& core) {
   FormWindow* win = makeWindow(*this, core);
   const WindowLook& look = windowLook(core.id());
   if (look.keptOver) keepOverGame(win, window(*look.keptOver));
@@ -320,7 +320,7 @@ void GameShell::setHourglass(bool on) {
 bool GameShell::canPause() const {
   const FormWindow* cockpit = window(Window::Cockpit);
   const Control* form = program_->form(Window::Cockpit);
-  return program_->running && !program_->busy() && cockpit && cockpit->isVisible() && form &&
+  return program_->running() && !program_->busy() && cockpit && cockpit->isVisible() && form &&
          form->Visible && form->Enabled;
 }
 

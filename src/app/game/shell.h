@@ -137,8 +137,8 @@ class GameShell : public QObject {
   bool cockpitKey(QKeyEvent* key);
   void arm();
   void onTimer();
-  void syncSlot(Window w, GameWindow* core);
-  FormWindow* create(GameWindow& core);
+  void syncSlot(Window w, const GameWindow* core);
+  FormWindow* create(const GameWindow& core);
   void drop(Window w);
   void warmUp();
 

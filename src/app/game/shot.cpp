@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
   const QString last = scriptPath == "-"
                            ? QStringLiteral("final")
                            : QFileInfo(QString::fromStdString(scriptPath)).completeBaseName();
-  if (shell.program().running) saved = save(shell, outDir, last) && saved;
+  if (shell.program().running()) saved = save(shell, outDir, last) && saved;
   if (outcome != velorim::sim::Outcome::Passed) return static_cast<int>(outcome);
   return saved ? 0 : 3;
 }

@@ -7,11 +7,11 @@
 
 namespace velorim::game {
 
-FormWindow* makeWindow(GameShell& shell, GameWindow& core) {
+FormWindow* makeWindow(GameShell& shell, const GameWindow& core) {
   const WindowLook& look = windowLook(core.id());
   auto* w = new FormWindow(shell, core.form(), look);
   const ViewParts view = look.view ? look.view(core) : ViewParts{};
-  core.forEach([&](Control& c) {
+  core.forEach([&](const Control& c) {
     // The view shows the controls inside it itself.
     if (&c == view.picture || &c == view.image || &c == view.overlay) return;
     w->add(c);

@@ -9,6 +9,6 @@ class FormWindow;
 class GameShell;
 
 // A new window showing `core`, not yet shown.
-FormWindow* makeWindow(GameShell& shell, GameWindow& core);
+FormWindow* makeWindow(GameShell& shell, const GameWindow& core);
 
 }  // namespace velorim::game

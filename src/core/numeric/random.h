@@ -57,6 +57,7 @@ class Random {
 
   // The generator behind the queues (a recorder saves and restores its state).
   RandomSource& source() { return *source_; }
+  const RandomSource& source() const { return *source_; }
 
  private:
   std::unique_ptr<RandomSource> source_;

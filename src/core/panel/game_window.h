@@ -29,6 +29,9 @@ class GameWindow {
 
   // A control by designer name and array index (-1 for a single control).
   Control* find(std::string_view name, int index = -1);
+  const Control* find(std::string_view name, int index = -1) const {
+    return const_cast<GameWindow*>(this)->find(name, index);
+  }
 
  protected:
   GameWindow(const GameWindow&) = default;

@@ -3,9 +3,13 @@
 #include <cctype>
 #include <string>
 
+#include "core/model/cockpit.h"
+#include "core/model/platform.h"
+#include "core/model/program_config.h"
 #include "core/numeric/number_text.h"
 #include "core/numeric/translatable.h"
 #include "core/screens/program.h"
+#include "core/screens/windows.h"
 
 namespace velorim {
 
@@ -30,20 +34,19 @@ constexpr TextConstant kHelpText = VELORIM_TR(
 
 }  // namespace
 
-void loadControlPanel(Program& program, ControlPanel& panel) {
+void loadControlPanel(const Cockpit* cockpit, ControlPanel& panel) {
   panel.aboutBadge.Value = 0;
   // Showing the current state only: no interval changes here.
-  if (program.cockpit && program.cockpit->timers.Timer3.interval() == 200)
-    panel.fastModeBox.Value = 1;
+  if (cockpit && cockpit->timers.Timer3.interval() == 200) panel.fastModeBox.Value = 1;
 }
 
-void showHelp(Program& program) {
-  program.platform.messageBox(kHelpTitle, kHelpText, BoxIcon::Question);
+void showHelp(Platform& platform) {
+  platform.messageBox(kHelpTitle, kHelpText, BoxIcon::Question);
 }
 
-void fastModeChanged(Program& program, bool on) {
-  if (!program.cockpit) return;  // a death closed the cockpit meanwhile
-  Timers& t = program.cockpit->timers;
+void fastModeChanged(Cockpit* cockpit, bool on) {
+  if (!cockpit) return;  // a death closed the cockpit meanwhile
+  Timers& t = cockpit->timers;
   // An interval the timer refuses (below 0) is skipped.
   if (on) {
     t.Timer3.setInterval(200);
@@ -62,27 +65,27 @@ void badgeLeft(ControlPanel& panel) {
   if (panel.aboutBadge.Value == 1) panel.aboutBadge.Value = 0;
 }
 
-void loadAbout(Program& program, AboutBox& about) {
-  const ScreenSize s = program.platform.screenSize();
+void loadAbout(Platform& platform, const ProgramConfig& config, AboutBox& about) {
+  const ScreenSize s = platform.screenSize();
   about.Form.Top = static_cast<float>((s.height - about.Form.Height) / 2);
   about.Form.Left = static_cast<float>((s.width - about.Form.Width) / 2);
   // Appended piece by piece: g++ 12 at -O3 sees a false overlap (-Wrestrict) in
   // `" " + std::string`.
   std::string app(kProgramTitle);
   app += ' ';
-  app += plainNumberText(kVersionMajor, program.config.decimalSeparator);
+  app += plainNumberText(kVersionMajor, config.decimalSeparator);
   app += '.';
-  app += plainNumberText(kVersionMinor, program.config.decimalSeparator);
+  app += plainNumberText(kVersionMinor, config.decimalSeparator);
   if (kVersionRevision != 0) {
     app += " (Build ";
-    app += formatPattern(kVersionRevision, "000)", program.config.decimalSeparator);
+    app += formatPattern(kVersionRevision, "000)", config.decimalSeparator);
   }
   about.titleLine.Caption = app;
 
   // lblWeb(1) is the e-mail link, lblWeb(2) and lblWeb(0) the web pages.
   const int linkOf[3] = {2, 0, 1};
   for (int i = 0; i < 3; ++i) {
-    const std::string& address = program.config.links[static_cast<size_t>(linkOf[i])];
+    const std::string& address = config.links[static_cast<size_t>(linkOf[i])];
     about.linkTags[static_cast<size_t>(i)] = address;
     std::string shown = address;
     for (std::string_view scheme : {"mailto:", "https://", "http://"})
@@ -105,18 +108,19 @@ bool isOpenableAddress(std::string_view a) {
   return true;
 }
 
-void openLink(Program& program, int index) {
-  if (!program.aboutBox || index < 0 || index > 2) return;
-  const std::string address = program.aboutBox->linkTags[static_cast<size_t>(index)];
+bool openLink(Platform& platform, const std::array<std::string, 3>& tags, int index) {
+  if (index < 0 || index > 2) return false;
+  // A copy: the box below may outlive the about box.
+  const std::string address = tags[static_cast<size_t>(index)];
   // Anything but a web or mail address is refused as "access denied".
   constexpr int kAccessDenied = 5;
-  int result = isOpenableAddress(address) ? program.platform.openAddress(address) : kAccessDenied;
+  int result = isOpenableAddress(address) ? platform.openAddress(address) : kAccessDenied;
   if (result <= 32) {
-    program.platform.messageBox(VELORIM_TR("Web Access"),
-                                "Unable to open document (" + std::to_string(result) + ")",
-                                BoxIcon::Critical);
+    platform.messageBox(VELORIM_TR("Web Access"),
+                        "Unable to open document (" + std::to_string(result) + ")",
+                        BoxIcon::Critical);
   }
-  if (program.aboutBox) clearLinkUnderlines(*program.aboutBox);
+  return true;
 }
 
 void clearLinkUnderlines(AboutBox& about) {

@@ -1,22 +1,28 @@
 #pragma once
 // What the control panel and the about box offer: help, fast mode, the
 // picture button and the about box's links.
+#include <array>
+#include <string>
 #include <string_view>
 
 namespace velorim {
 
-class Program;
-struct ControlPanel;
+class Cockpit;
+class Platform;
 struct AboutBox;
+struct ControlPanel;
+struct ProgramConfig;
 
-void loadControlPanel(Program& program, ControlPanel& panel);
-void showHelp(Program& program);
-void fastModeChanged(Program& program, bool on);
+// `cockpit` is null while no game is open.
+void loadControlPanel(const Cockpit* cockpit, ControlPanel& panel);
+void showHelp(Platform& platform);
+void fastModeChanged(Cockpit* cockpit, bool on);
 void badgeHovered(ControlPanel& panel);
 void badgeLeft(ControlPanel& panel);
 
-void loadAbout(Program& program, AboutBox& about);
-void openLink(Program& program, int index);
+void loadAbout(Platform& platform, const ProgramConfig& config, AboutBox& about);
+// Opens the link `index` of `tags`; false for no such link.
+bool openLink(Platform& platform, const std::array<std::string, 3>& tags, int index);
 void clearLinkUnderlines(AboutBox& about);
 
 // Only web and mail addresses are handed to the desktop.

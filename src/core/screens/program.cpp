@@ -20,12 +20,12 @@ bool isBackground(const Event& e) {
 }  // namespace
 
 Program::Program(Platform& p, std::unique_ptr<RandomSource> source, ProgramConfig cfg)
-    : platform(p), random(std::move(source)), config(std::move(cfg)) {
-  registerSystemsHandlers(handlers);
-  registerFlightHandlers(handlers);
-  registerSwitchesHandlers(handlers);
-  registerStarfieldHandlers(handlers);
-  registerScreensHandlers(handlers);
+    : platform_(p), random_(std::move(source)), config_(std::move(cfg)) {
+  registerSystemsHandlers(handlers_);
+  registerFlightHandlers(handlers_);
+  registerSwitchesHandlers(handlers_);
+  registerStarfieldHandlers(handlers_);
+  registerScreensHandlers(handlers_);
 }
 
 Program::~Program() = default;
@@ -35,7 +35,7 @@ void Program::start() {
 }
 
 bool Program::dispatch(const Event& e) {
-  if (busy_ || !running) return false;
+  if (busy_ || !running_) return false;
   if (observer_) observer_->eventAccepted(e);
   return runAsHandler([&] { route(e); });
 }
@@ -66,37 +66,37 @@ void Program::route(const Event& e) {
 }
 
 void Program::tick(TimerId id) {
-  if (!cockpit) return;
-  if (CockpitHandler h = handlers.tickHandler(id)) h(*cockpit);
+  if (!cockpit_) return;
+  if (CockpitHandler h = handlers_.tickHandler(id)) h(*cockpit_);
 }
 
-GameWindow* Program::window(Window w) {
+GameWindow* Program::editableWindow(Window w) {
   switch (w) {
     case Window::Cockpit:
-      return cockpit.get();
+      return cockpit_.get();
     case Window::ControlPanel:
-      return controlPanel ? &*controlPanel : nullptr;
+      return controlPanel_ ? &*controlPanel_ : nullptr;
     case Window::StartScreen:
-      return startScreen ? &*startScreen : nullptr;
+      return startScreen_ ? &*startScreen_ : nullptr;
     case Window::About:
-      return aboutBox ? &*aboutBox : nullptr;
+      return aboutBox_ ? &*aboutBox_ : nullptr;
   }
   return nullptr;
 }
 
 void Program::routeCockpit(const Event& e) {
-  if (!cockpit || !cockpit->Form1.Visible || !cockpit->Form1.Enabled) return;
-  Cockpit& c = *cockpit;
+  if (!cockpit_ || !cockpit_->Form1.Visible || !cockpit_->Form1.Enabled) return;
+  Cockpit& c = *cockpit_;
   switch (e.type) {
     case Event::Type::KeyDown:
-      if (handlers.keyDown) handlers.keyDown(c, e.value);
+      if (handlers_.keyDown) handlers_.keyDown(c, e.value);
       return;
     case Event::Type::KeyUp:
-      if (handlers.keyUp) handlers.keyUp(c, e.value);
+      if (handlers_.keyUp) handlers_.keyUp(c, e.value);
       return;
     case Event::Type::Help:
       // The same box as "Ajuda" on the control panel, over the cockpit.
-      showHelp(*this);
+      showHelp(platform_);
       return;
     case Event::Type::Click: {
       if (isBackground(e)) return;
@@ -106,8 +106,8 @@ void Program::routeCockpit(const Event& e) {
         ctl->Value = ctl->Value == 1 ? 0 : 1;
         return;
       }
-      auto h = handlers.click.find(ctl->name);
-      if (h != handlers.click.end()) h->second(c);
+      auto h = handlers_.click.find(ctl->name);
+      if (h != handlers_.click.end()) h->second(c);
       return;
     }
     case Event::Type::Check: {
@@ -122,17 +122,17 @@ void Program::routeCockpit(const Event& e) {
 }
 
 void Program::routeStartScreen(const Event& e) {
-  if (!startScreen || !startScreen->Form.Visible || !startScreen->Form.Enabled) return;
+  if (!startScreen_ || !startScreen_->Form.Visible || !startScreen_->Form.Enabled) return;
   if (e.type != Event::Type::Click && e.type != Event::Type::Check) return;
   if (isBackground(e)) return;
-  Control* ctl = startScreen->find(e.control, e.index);
+  Control* ctl = startScreen_->find(e.control, e.index);
   if (!takesInput(ctl)) return;
-  if (ctl == &startScreen->hardModeBox) {
+  if (ctl == &startScreen_->hardModeBox) {
     ctl->Value = e.type == Event::Type::Check ? (e.value ? 1 : 0) : (ctl->Value == 1 ? 0 : 1);
-  } else if (e.type == Event::Type::Click && ctl == &startScreen->startButton) {  // "Inicia"
-    platform.setScreenPointer(ScreenPointer::Hourglass);
+  } else if (e.type == Event::Type::Click && ctl == &startScreen_->startButton) {  // "Inicia"
+    platform_.setScreenPointer(ScreenPointer::Hourglass);
     openCockpit();
-  } else if (e.type == Event::Type::Click && ctl == &startScreen->quitButton) {  // "Sai do jogo"
+  } else if (e.type == Event::Type::Click && ctl == &startScreen_->quitButton) {  // "Sai do jogo"
     quit();
   }
 }
@@ -140,20 +140,21 @@ void Program::routeStartScreen(const Event& e) {
 void Program::quit() {
   if (observer_) observer_->quitting();
   // Every window goes at once; no close handler runs.
-  running = false;
-  aboutBox.reset();
-  controlPanel.reset();
-  cockpit.reset();
-  startScreen.reset();
+  running_ = false;
+  aboutBox_.reset();
+  controlPanel_.reset();
+  cockpit_.reset();
+  startScreen_.reset();
   if (observer_ && !busy_) observer_->settled();
 }
 
 void Program::routeControlPanel(const Event& e) {
-  if (!controlPanel || !controlPanel->Form.Visible || aboutBox) return;  // the about box is modal
-  ControlPanel& f = *controlPanel;
+  // The about box is modal over the panel.
+  if (!controlPanel_ || !controlPanel_->Form.Visible || aboutBox_) return;
+  ControlPanel& f = *controlPanel_;
   if (isBackground(e)) {
     if (e.type == Event::Type::Click) {
-      if (cockpit) cockpit->Form1.Enabled = true;
+      if (cockpit_) cockpit_->Form1.Enabled = true;
       closeControlPanel();
     } else if (e.type == Event::Type::MouseMove) {
       badgeLeft(f);
@@ -170,12 +171,12 @@ void Program::routeControlPanel(const Event& e) {
     int value = e.type == Event::Type::Check ? (e.value ? 1 : 0) : (ctl->Value == 1 ? 0 : 1);
     if (value == ctl->Value) return;
     ctl->Value = value;
-    fastModeChanged(*this, value == 1);
+    fastModeChanged(cockpit_.get(), value == 1);
     return;
   }
   if (e.type != Event::Type::Click) return;
   if (ctl == &f.helpButton) {
-    showHelp(*this);
+    showHelp(platform_);
   } else if (ctl == &f.finishButton) {  // "Finalizar"
     closeCockpit();
     openStartScreen();
@@ -186,8 +187,8 @@ void Program::routeControlPanel(const Event& e) {
 }
 
 void Program::routeAbout(const Event& e) {
-  if (!aboutBox) return;
-  AboutBox& a = *aboutBox;
+  if (!aboutBox_) return;
+  AboutBox& a = *aboutBox_;
   if (e.type == Event::Type::Close) {
     closeAbout();
     return;
@@ -204,96 +205,101 @@ void Program::routeAbout(const Event& e) {
   if (ctl == &a.okButton) {
     closeAbout();
   } else if (std::string_view(ctl->name) == "lblWeb") {
-    openLink(*this, ctl->index);
+    // A quit while a box was up has closed the about box.
+    if (openLink(platform_, a.linkTags, ctl->index) && aboutBox_) clearLinkUnderlines(*aboutBox_);
   }
 }
 
 // --- Window flow -----------------------------------------------------------
 
 void Program::openStartScreen() {
-  if (!running) return;
-  if (!startScreen) {
-    startScreen.emplace();
-    const ScreenSize s = platform.screenSize();
-    startScreen->Form.Top = static_cast<float>((s.height - startScreen->Form.Height) / 2);
-    startScreen->Form.Left = static_cast<float>((s.width - startScreen->Form.Width) / 2);
+  if (!running_) return;
+  if (!startScreen_) {
+    startScreen_.emplace();
+    const ScreenSize s = platform_.screenSize();
+    startScreen_->Form.Top = static_cast<float>((s.height - startScreen_->Form.Height) / 2);
+    startScreen_->Form.Left = static_cast<float>((s.width - startScreen_->Form.Width) / 2);
   }
-  startScreen->Form.Visible = true;
+  startScreen_->Form.Visible = true;
 }
 
 void Program::openCockpit() {
-  if (cockpit) return;  // only one cockpit at a time
-  const bool hardMode = startScreen && startScreen->hardModeBox.Value == 1;
+  if (cockpit_) return;  // only one cockpit at a time
+  const bool hardMode = startScreen_ && startScreen_->hardModeBox.Value == 1;
   if (observer_) observer_->cockpitOpening(hardMode);
-  cockpit = std::make_unique<Cockpit>(
-      CockpitServices{platform, random, clock, config, vars, static_cast<WindowFlow&>(*this)});
+  cockpit_ = std::make_unique<Cockpit>(
+      CockpitServices{platform_, random_, clock_, config_, vars_, static_cast<WindowFlow&>(*this)});
   try {
-    loadCockpit(*cockpit, hardMode);
+    loadCockpit(*cockpit_, hardMode);
   } catch (const GameEnded&) {
     closeCockpit();
     return;
   }
   // The load step ends by closing the start screen and restoring the pointer.
-  startScreen.reset();
-  platform.setScreenPointer(ScreenPointer::Default);
-  cockpit->Form1.Visible = true;
+  startScreen_.reset();
+  platform_.setScreenPointer(ScreenPointer::Default);
+  cockpit_->Form1.Visible = true;
 }
 
 void Program::closeCockpit() {
-  if (!cockpit) return;
-  cockpit->timers.Timer2.disable();
-  cockpit.reset();  // controls and timers go with the window
+  if (!cockpit_) return;
+  cockpit_->timers.Timer2.disable();
+  cockpit_.reset();  // controls and timers go with the window
   openStartScreen();
   if (observer_) observer_->cockpitClosed();
 }
 
 void Program::openControlPanel() {
-  if (!controlPanel) {
-    controlPanel.emplace();
-    if (cockpit) {
-      controlPanel->Form.Top = cockpit->Form1.Top + 5220;
-      controlPanel->Form.Left = cockpit->Form1.Left + 5685;
+  if (!controlPanel_) {
+    controlPanel_.emplace();
+    if (cockpit_) {
+      controlPanel_->Form.Top = cockpit_->Form1.Top + 5220;
+      controlPanel_->Form.Left = cockpit_->Form1.Left + 5685;
     }
-    loadControlPanel(*this, *controlPanel);
+    loadControlPanel(cockpit_.get(), *controlPanel_);
   }
-  controlPanel->Form.Visible = true;
-  if (cockpit) cockpit->Form1.Enabled = false;
+  controlPanel_->Form.Visible = true;
+  if (cockpit_) cockpit_->Form1.Enabled = false;
 }
 
 void Program::closeControlPanel() {
-  aboutBox.reset();
-  controlPanel.reset();
+  aboutBox_.reset();
+  controlPanel_.reset();
 }
 
 void Program::openAbout() {
-  if (aboutBox) return;
-  aboutBox.emplace();
-  loadAbout(*this, *aboutBox);
-  aboutBox->Form.Visible = true;
+  if (aboutBox_) return;
+  aboutBox_.emplace();
+  loadAbout(platform_, config_, *aboutBox_);
+  aboutBox_->Form.Visible = true;
 }
 
 void Program::closeAbout() {
-  aboutBox.reset();
+  aboutBox_.reset();
 }
 
 GameWindow* Program::openLeftOver(Window w) {
   if (w == Window::ControlPanel) {
-    if (!controlPanel) controlPanel.emplace();
-    controlPanel->Form.Visible = true;
-    return &*controlPanel;
+    if (!controlPanel_) controlPanel_.emplace();
+    controlPanel_->Form.Visible = true;
+    return &*controlPanel_;
   }
-  if (w == Window::About && controlPanel) {
+  if (w == Window::About && controlPanel_) {
     openAbout();
-    return &*aboutBox;
+    return &*aboutBox_;
   }
   return nullptr;
 }
 
+const GameWindow* Program::window(Window w) const {
+  return const_cast<Program*>(this)->editableWindow(w);
+}
+
 // --- Time ------------------------------------------------------------------
 
-std::optional<int64_t> Program::nextDue() {
-  if (!cockpit) return std::nullopt;
-  Timer* t = cockpit->timers.nextDue();
+std::optional<int64_t> Program::nextDue() const {
+  if (!cockpit_) return std::nullopt;
+  Timer* t = cockpit_->timers.nextDue();
   if (!t) return std::nullopt;
   return t->nextDue();
 }
@@ -302,13 +308,13 @@ void Program::deliverDueTicks() {
   if (busy_) return;
   // Each late timer delivers one tick; a delivered timer is next due after now.
   bool told = false;
-  while (cockpit) {
-    Timer* t = cockpit->timers.nextDue();
-    if (!t || *t->nextDue() > clock.now()) break;
+  while (cockpit_) {
+    Timer* t = cockpit_->timers.nextDue();
+    if (!t || *t->nextDue() > clock_.now()) break;
     if (observer_ && !told) observer_->ticksDue();
     told = true;
     TimerId id = t->id();
-    t->delivered(clock.now());
+    t->delivered(clock_.now());
     deliver(id);
   }
 }
@@ -317,18 +323,18 @@ void Program::advanceTo(int64_t until) {
   // Each instant with ticks due is told once, as the real-time driver's wake
   // would be: the same ticks, in the same order, at that time.
   std::optional<int64_t> told;
-  while (cockpit && !busy_) {
-    Timer* t = cockpit->timers.nextDue();
+  while (cockpit_ && !busy_) {
+    Timer* t = cockpit_->timers.nextDue();
     if (!t || *t->nextDue() > until) break;
     int64_t due = *t->nextDue();
-    if (due > clock.now()) clock.set(due);
-    if (observer_ && told != clock.now()) observer_->ticksDue();
-    told = clock.now();
+    if (due > clock_.now()) clock_.set(due);
+    if (observer_ && told != clock_.now()) observer_->ticksDue();
+    told = clock_.now();
     TimerId id = t->id();
-    t->delivered(clock.now());
+    t->delivered(clock_.now());
     deliver(id);
   }
-  if (until > clock.now()) clock.set(until);
+  if (until > clock_.now()) clock_.set(until);
 }
 
 }  // namespace velorim

@@ -15,15 +15,18 @@ struct StarGame {
     program.start();
     program.dispatch(Event::click(Window::StartScreen, "Command1"));
     program.dispatch(Event::click(Window::Cockpit, "Command8"));
-    Cockpit& c = *program.cockpit;
-    c.vars.ForwardSpeed = 29800;
-    c.panel.earthImage.Left = -3710;
+    program.runAsHandler([](Program::Edit& e) {
+      e.vars().ForwardSpeed = 29800;
+      e.cockpit()->panel.earthImage.Left = -3710;
+    });
     program.dispatch(Event::tick(TimerId::Timer3));  // the anomaly
-    c.vars.HorizontalSpeed = 45;
-    c.vars.VerticalSpeed = -70;
+    program.runAsHandler([](Program::Edit& e) {
+      e.vars().HorizontalSpeed = 45;
+      e.vars().VerticalSpeed = -70;
+    });
     program.dispatch(Event::tick(TimerId::Timer3));  // the seeding
   }
-  Cockpit& cockpit() { return *program.cockpit; }
+  const Cockpit& cockpit() const { return *program.cockpit(); }
   void frame() { program.dispatch(Event::tick(TimerId::Timer2)); }
 };
 
@@ -31,7 +34,7 @@ struct StarGame {
 // reuses the same storage: nothing is allocated per frame.
 TEST(StarField, FramesPlotEveryStarInPlaceWithoutReallocating) {
   StarGame g;
-  Cockpit& c = g.cockpit();
+  const Cockpit& c = g.cockpit();
   ASSERT_TRUE(c.timers.Timer2.enabled());
   g.frame();
   const auto& points = c.panel.viewPixels.points();
@@ -40,9 +43,11 @@ TEST(StarField, FramesPlotEveryStarInPlaceWithoutReallocating) {
 
   for (int f = 0; f < 600; ++f) {
     // Hold and release keys along the way, so velocities grow both ways.
-    c.vars.HoldLeft = (f / 50) % 2 ? -1 : 0;
-    c.vars.HoldUp = (f / 70) % 3 == 1 ? -1 : 0;
-    c.vars.HoldDown = (f / 90) % 2 ? -1 : 0;
+    g.program.runAsHandler([&](Program::Edit& e) {
+      e.vars().HoldLeft = (f / 50) % 2 ? -1 : 0;
+      e.vars().HoldUp = (f / 70) % 3 == 1 ? -1 : 0;
+      e.vars().HoldDown = (f / 90) % 2 ? -1 : 0;
+    });
     g.frame();
     ASSERT_EQ(points.size(), static_cast<size_t>(kStarCount));
     ASSERT_EQ(points.data(), storage);
@@ -64,7 +69,7 @@ TEST(StarField, FramesPlotEveryStarInPlaceWithoutReallocating) {
 
 TEST(StarField, SeedingTakesTheDriftAndADepthPerStar) {
   StarGame g;
-  Cockpit& c = g.cockpit();
+  const Cockpit& c = g.cockpit();
   float minDepth = 1, maxDepth = 0;
   for (const Star& s : c.vars.Stars) {
     EXPECT_FLOAT_EQ(s.VX, 1.5f);

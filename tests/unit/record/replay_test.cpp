@@ -159,7 +159,7 @@ TEST_P(EveryGame, ReplaysToTheLiveFinalState) {
   const Case& c = GetParam();
   RecordedRun run(c.seed);
   c.strategy->play(run, c.jitter);
-  if (run.program().running) c.strategy->play(run, c.jitter);
+  if (run.program().running()) c.strategy->play(run, c.jitter);
   ASSERT_FALSE(run.games.empty());
   for (const RecordedGame& g : run.games) {
     LoadResult loaded = decode(encode(g.recording));
@@ -193,7 +193,7 @@ TEST(RecordedEndings, FinalizarQuitAndTheVerdictAreKeptApart) {
   ASSERT_EQ(run.games.size(), 2u);
   EXPECT_EQ(run.games[1].recording.summary.ending, Ending::Quit);
   EXPECT_EQ(run.games[1].recording.inputs.back().kind, InputKind::Quit);
-  EXPECT_FALSE(run.program().running);
+  EXPECT_FALSE(run.program().running());
 }
 
 TEST(RecordedEndings, EachGameHasItsOwnEnding) {
@@ -202,7 +202,7 @@ TEST(RecordedEndings, EachGameHasItsOwnEnding) {
   for (uint64_t seed = 1; seed <= 6; ++seed) {
     RecordedRun run(seed);
     for (const Strategy& s : kStrategies) {
-      if (!run.program().running) break;
+      if (!run.program().running()) break;
       s.play(run, 0);
     }
     for (const RecordedGame& g : run.games) {
@@ -222,10 +222,11 @@ TEST(RecordedEndings, EachGameHasItsOwnEnding) {
 // A game the recorder cannot replay is not recorded: chance queued by a script.
 TEST(Recorder, RecordsNoGameWhoseChanceWasQueued) {
   RecordedRun run(1);
-  run.program().random.queueDraw(1);
+  // As a script's `draw` queues it.
+  run.program().edit([](Program::Edit& e) { e.random().queueDraw(1); });
   kStrategies[0].play(run, 0);
   EXPECT_TRUE(run.games.empty());
-  run.program().random.clearQueues();
+  run.program().edit([](Program::Edit& e) { e.random().clearQueues(); });
   kStrategies[0].play(run, 0);
   EXPECT_EQ(run.games.size(), 1u);
 }
@@ -243,7 +244,7 @@ TEST(Recorder, DropsAGameLongerThanItsLimit) {
 class SlowBoxes final : public Platform {
  public:
   void messageBox(std::string_view, std::string_view, BoxIcon) override {
-    program->clock.set(program->clock.now() + 4321);
+    program->setTime(program->clock().now() + 4321);
     // The player clicks away at the windows behind it: refused, not recorded.
     EXPECT_FALSE(program->dispatch(Event::click(Window::Cockpit, "Command8")));
   }
@@ -267,7 +268,7 @@ TEST(Recorder, KeepsTheClockAsEachBoxClosedAndTheScreenSize) {
   program.dispatch(Event::click(Window::StartScreen, "Command1"));
   program.dispatch(Event::click(Window::Cockpit, "Command7"));
   program.dispatch(Event::click(Window::ControlPanel, "Command2"));  // help: a box
-  const int64_t afterBox = program.clock.now();
+  const int64_t afterBox = program.clock().now();
   program.dispatch(Event::click(Window::ControlPanel, "Command3"));
   ASSERT_EQ(games.size(), 1u);
   const Recording& r = games[0];
@@ -278,8 +279,8 @@ TEST(Recorder, KeepsTheClockAsEachBoxClosedAndTheScreenSize) {
   EXPECT_EQ(afterBox, 4321);
   Replay replay(r);
   EXPECT_TRUE(replay.run()) << replay.failure();
-  EXPECT_EQ(replay.program().clock.now(), afterBox);
-  EXPECT_EQ(replay.program().startScreen->Form.Left, program.startScreen->Form.Left);
+  EXPECT_EQ(replay.program().clock().now(), afterBox);
+  EXPECT_EQ(replay.program().startScreen()->Form.Left, program.startScreen()->Form.Left);
   recorder.detach();
 }
 

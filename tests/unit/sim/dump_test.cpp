@@ -18,14 +18,16 @@ using Json = nlohmann::json;
 
 // The dump of a fresh program after `script`, and after `poke` changes the
 // state directly where no script can.
-Json dumpAfter(const std::string& script, const std::function<void(Program&)>& poke = {}) {
+Json dumpAfter(const std::string& script, const std::function<void(Program::Edit&)>& poke = {}) {
   RecordingPlatform platform;
   Program program(platform, std::make_unique<SeededRandom>(1));
   program.start();
   std::ostringstream out, err;
   EXPECT_EQ(runScriptOn(program, platform, script, "t.scn", out, err), Outcome::Passed)
       << err.str();
-  if (poke) poke(program);
+  if (poke) {
+    EXPECT_TRUE(program.runAsHandler(poke));
+  }
   const std::string text = dumpJson(program, platform);
   EXPECT_EQ(text.find('\n'), std::string::npos) << "a dump is one line";
   return Json::parse(text);  // throws on anything that is not JSON
@@ -42,7 +44,7 @@ TEST(Dump, EveryStateIsOneLineOfJsonWithItsFields) {
   const struct {
     const char* name;
     std::string script;
-    std::function<void(Program&)> poke;
+    std::function<void(Program::Edit&)> poke;
     std::vector<Field> fields;
   } states[] = {
       {"fresh program",
@@ -100,10 +102,10 @@ TEST(Dump, EveryStateIsOneLineOfJsonWithItsFields) {
        {{"/Stars/0/VX", "inf"}, {"/Stars/0/Depth", 3e38f}}},
       {"star coordinates that are not numbers",
        "click Form3.Command1\n",
-       [&](Program& p) {
-         p.vars.Stars[0].X = nan;
-         p.vars.Stars[0].Y = -inf;
-         p.vars.ForwardSpeed = std::numeric_limits<double>::infinity();
+       [&](Program::Edit& e) {
+         e.vars().Stars[0].X = nan;
+         e.vars().Stars[0].Y = -inf;
+         e.vars().ForwardSpeed = std::numeric_limits<double>::infinity();
        },
        {{"/Stars/0/X", "nan"}, {"/Stars/0/Y", "-inf"}, {"/Vars/ForwardSpeed", "inf"}}},
   };

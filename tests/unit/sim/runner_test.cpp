@@ -158,6 +158,19 @@ TEST(Runner, OperandsAndLiterals) {
   EXPECT_EQ(r.out, "\"Cordão umbilical ativado e funcional\"\nTrue\n\"tab\\there\\x01\"\n");
 }
 
+// "Sai do jogo" closes every window but leaves the run's variables and chance
+// to the script, as a setup step rather than an input.
+TEST(Runner, AfterTheProgramEndsAScriptStillSetsVariablesButNoWindow) {
+  SimRun ended =
+      run("click Form3.Command2\n"
+          "set Energy 123\nexpect Energy == 123\n"
+          "set Stars(3).X 7\nexpect Stars(3).X == 7\n"
+          "draw 5\nrnd 0.5\n"
+          "set Form3.Shown True\n");
+  EXPECT_EQ(ended.outcome, Outcome::ScriptError);
+  EXPECT_EQ(ended.err, "t.scn:8: window Form3 is not open\n");
+}
+
 // Star seeding reads raw uniforms (three a star) on a navigation tick, which
 // then draws 1..88 for the solar activity; the radar's spawn draws 1..70 and
 // then 1..1020: a 15 brings a meteor in at 1880 + the second draw.
