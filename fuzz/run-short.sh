@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A short fuzzing run for the test command: builds the fuzz targets in the
 # clang sanitizer build (the asan preset, build/asan; ./check has built it) and
-# runs each for a share of VELORIM_FUZZ_SECONDS (default 60; the recording's
-# loader a sixth more), starting from the corpora kept in fuzz/corpus (new
+# runs them side by side, each for a share of VELORIM_FUZZ_SECONDS (default 60; the
+# recording's loader a sixth more), starting from the corpora kept in fuzz/corpus (new
 # inputs go to build/fuzz/corpus). Fails on the first crash or broken invariant, and
 # when clang is not installed (scripts/setup.sh installs it). Before fuzzing it checks the replay recipe:
 # the scenario VELORIM_FUZZ_SCRIPT=1 prints for a core input comes out once
@@ -68,18 +68,29 @@ run() {  # NAME SECONDS MAX_LEN RSS_LIMIT_MB DIRS-AND-OPTIONS...
       "(VELORIM_FUZZ_SCRIPT=1 prints the core input as a scenario)."
     exit 1
   fi
-  grep -E "^(stat::number_of_executed_units|#[0-9]+ +DONE)" "$out/$name.log" | sed 's/^/fuzz:   /'
+  grep -E "^(stat::number_of_executed_units|#[0-9]+ +DONE)" "$out/$name.log" | sed "s/^/fuzz:   $name: /"
 }
 
+# The three fuzzers side by side, each one process: on two cores or more they take the
+# time of the longest rather than of all three.
 core_time=$((seconds * 2 / 3))
-run core "$core_time" 4096 2048 "$out/corpus/core" fuzz/corpus/core "$out/seeds/core"
+pids=()
+run core "$core_time" 4096 2048 "$out/corpus/core" fuzz/corpus/core "$out/seeds/core" &
+pids+=($!)
 run script "$((seconds - core_time))" 4096 2048 -dict=fuzz/script.dict "$out/corpus/script" \
-  fuzz/corpus/script tests/scenarios
+  fuzz/corpus/script tests/scenarios &
+pids+=($!)
 # The recording's loader runs thousands of inputs a second: a sixth more
 # time is plenty. Recordings are longer than scripts (a short game: 6 KiB).
 # A recording of 64 KiB, replayed and charted, needs a few MiB: no single
 # allocation of 64 MiB and no more than 512 MiB in all (the sanitizers' share
 # included), or the run stops with the input that took it.
 run record "$(((seconds + 5) / 6))" 65536 512 -malloc_limit_mb=64 "$out/corpus/record" \
-  fuzz/corpus/record "$out/seeds/record"
+  fuzz/corpus/record "$out/seeds/record" &
+pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || failed=1
+done
+[ "$failed" = 0 ] || exit 1
 echo "fuzz: no crash, no broken invariant"
