@@ -80,7 +80,6 @@ class Program final : private WindowFlow {
   const ProgramConfig& config() const { return config_; }
   const Clock& clock() const { return clock_; }
   const CockpitVars& vars() const { return vars_; }
-  const CockpitHandlers& handlers() const { return handlers_; }
   bool running() const { return running_; }
   // The open windows; each is null while its window is closed.
   const Cockpit* cockpit() const { return cockpit_.get(); }  // Form1
