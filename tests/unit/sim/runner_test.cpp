@@ -91,9 +91,7 @@ TEST(Runner, MessagesEscapeWhatATerminalWouldActOnAndCutLongWords) {
       // A C1 control and a right-to-left override, both valid UTF-8.
       {"b\xc2\x9b\xe2\x80\xae\n", "t.scn:1: unknown command 'b\\xC2\\x9B\\xE2\\x80\\xAE'\n"},
       {"ação\n", "t.scn:1: unknown command 'ação'\n"},
-      // append, not +: g++ 12 warns of an overflow in the + of a literal and a temporary.
-      {std::string(100, 'w').append("\n"),
-       std::string("t.scn:1: unknown command '").append(64, 'w').append("…'\n")},
+      {std::string(100, 'w') + "\n", "t.scn:1: unknown command '" + std::string(64, 'w') + "…'\n"},
       {"click Form3.Command1\nexpect Label11.Caption == \"a\\x1bb\"\n",
        "t.scn:2: expect failed: Label11.Caption == \"a\\x1bb\" (left=\"Cordão umbilical ativado e "
        "funcional\", right=\"a\\x1Bb\")\n"},
