@@ -10,12 +10,12 @@ function(velorim_qt_pch target kind)
   if(NOT VELORIM_PCH OR VELORIM_SANITIZE)
     return()
   endif()
-  # A target built with the same flags as another takes that one's header: one parse of
-  # the same headers fewer. g++ refuses (and -Winvalid-pch fails the build) where the
-  # flags differ in a way that matters.
   # Qt Test defines each target's own folders, which would tell the test programs' headers
   # apart; nothing here asks Qt Test for its data files by them.
   set(no_test_dirs -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+  # A target built with the same flags as another takes that one's header: one parse of
+  # the same headers fewer. g++ refuses (and -Winvalid-pch fails the build) where the
+  # flags differ in a way that matters.
   if(kind STREQUAL "REUSE_FROM")
     target_precompile_headers(${target} REUSE_FROM ${ARGN})
     target_compile_options(${target} PRIVATE ${no_test_dirs})
