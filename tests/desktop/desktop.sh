@@ -363,7 +363,9 @@ check_replay() {
   start_game --replay "$flight"
   until_ok "$wait_s" eval '[ -n "$(window_id Form1)" ]' || fail "the replay opened no cockpit"
   id=$(window_id Form1)
-  sign_reads "$id" 'REPRODU.{1,3}O *1 *[×xX]' "REPRODUÇÃO 1×"
+  # The first sign comes with the window's first paint, which a busy machine delays most
+  # at 4K, where one reading of the screen alone can take five seconds.
+  sign_reads "$id" 'REPRODU.{1,3}O *1 *[×xX]' "REPRODUÇÃO 1×" 15
   replay_key "$id" 2
   sign_reads "$id" 'REPRODU.{1,3}O *2 *[×xX]' "REPRODUÇÃO 2×"
   replay_key "$id" p
